@@ -1,0 +1,2 @@
+#include "AssetWriters.hpp"
+void writeFont(const std::string&) {}

@@ -1,0 +1,2 @@
+#include "AssetWriters.hpp"
+void writePictures(const std::string&, const std::string&) {}

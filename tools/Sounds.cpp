@@ -1,0 +1,2 @@
+#include "AssetWriters.hpp"
+void writeSounds(const std::string&) {}
