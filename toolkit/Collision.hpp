@@ -10,13 +10,16 @@
 
 /// Overlap tests between sprites. The pixel test reads per-texture alpha masks
 /// that a process-wide store builds on first use and keeps until exit, keyed by
-/// texture address: a tested texture must outlive the process's last test.
+/// texture address and never refreshed: a texture that has a mask must keep its
+/// address and picture until exit (only loadTextureWithMask may change it).
 namespace Collision
 {
-/// True when some window pixel lies on a texel of each sprite whose alpha exceeds `alphaLimit`.
+/// True when some window pixel lies on a texel of each sprite whose alpha exceeds `alphaLimit`;
+/// false, with no mask built, when the bounds only touch or a sprite has no texture.
 bool pixelsOverlap(const sf::Sprite& spriteA, const sf::Sprite& spriteB, sf::Uint8 alphaLimit);
 
-/// Loads `path` into `texture` and stores its mask; false when either load fails.
+/// Loads `path` into `texture` and stores its mask, replacing an older one; false when either
+/// load fails, and then nothing is stored.
 bool loadTextureWithMask(sf::Texture& texture, const std::string& path);
 
 /// The centre of the sprite's global bounds.

@@ -4,8 +4,10 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -139,6 +141,15 @@ sf::Image captureWindow(const sf::RenderWindow& window)
     texture.create(window.getSize().x, window.getSize().y);
     texture.update(window);
     return texture.copyToImage();
+}
+
+void* pinnedStorage(std::size_t size)
+{
+    // Freed only at exit, after every object built in it is gone.
+    static std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
+    const std::size_t units = (size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    blocks.push_back(std::make_unique<std::max_align_t[]>(units));
+    return blocks.back().get();
 }
 
 fs::path sourceRoot()

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <utility>
 #include <ostream>
 #include <string>
 
@@ -76,4 +78,31 @@ sf::Image captureWindow(const sf::RenderWindow& window);
 
 /// The repository root, where the committed asset tree lies.
 std::filesystem::path sourceRoot();
+
+/// Memory that is never handed back before the process exits.
+void* pinnedStorage(std::size_t size);
+
+/// An object built in memory that no later object can reuse. The alpha masks of
+/// the pixel test are kept per texture address for the whole process, so a scene
+/// built where an earlier one lay would be tested against the earlier pictures.
+/// Destroying the holder destroys the object but keeps its memory.
+template <class T>
+class Pinned
+{
+public:
+    template <class... Args>
+    explicit Pinned(Args&&... args)
+        : m_object(new (pinnedStorage(sizeof(T))) T(std::forward<Args>(args)...))
+    {
+    }
+    ~Pinned() { m_object->~T(); }
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+
+    T& operator*() const { return *m_object; }
+    T* operator->() const { return m_object; }
+
+private:
+    T* m_object;
+};
 } // namespace testing_support

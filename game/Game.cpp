@@ -1,0 +1,129 @@
+#include "Game.hpp"
+
+#include "TexturedSprite.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Event.hpp>
+
+const sf::Time fixedStep = sf::seconds(1.f / 60.f);
+
+Game::Game()
+    : scene(1240, 720)
+    , keyUp(false)
+    , keyDown(false)
+    , keyLeft(false)
+    , keyRight(false)
+{
+}
+
+Game::~Game()
+{
+}
+
+void Game::run()
+{
+    sf::Clock clock;
+    sf::Time accumulator = sf::Time::Zero;
+    scene.window.setFramerateLimit(120);
+
+    showMenu();
+
+    scene.menuMusic.music.stop();
+    scene.gameMusic.playMusic();
+    scene.waterDrip.playSound();
+
+    while (scene.window.isOpen())
+    {
+        accumulator += clock.restart();
+        if (accumulator > fixedStep)
+        {
+            // Reset, not reduced: at most one update per pass, and time lost in a stall stays lost.
+            accumulator = sf::Time::Zero;
+            pollEvents();
+            update(fixedStep);
+        }
+        scene.render();
+    }
+}
+
+void Game::showMenu()
+{
+    TexturedSprite icon("src/Images/Menu/96x96.png");
+    TexturedSprite splash("src/Images/Menu/splash.png");
+    TexturedSprite menu("src/Images/Menu/menu.png");
+    splash.sprite.setScale(0.3f, 0.3f);
+    icon.sprite.setPosition(255.f, 210.f);
+    splash.sprite.setPosition(80.f, 60.f);
+    menu.sprite.setPosition(500.f, 120.f);
+
+    scene.menuMusic.playMusic();
+
+    sf::RenderWindow& window = scene.window;
+    while (window.isOpen())
+    {
+        sf::Event event;
+        while (window.pollEvent(event))
+        {
+            if (event.type == sf::Event::Closed)
+                window.close();
+            else if (event.type == sf::Event::KeyPressed)
+            {
+                if (event.key.code != sf::Keyboard::Escape)
+                    return; // the starting press is used up here; later events wait for the main loop
+                window.close();
+            }
+        }
+        window.clear(sf::Color(255, 255, 255, 255));
+        window.draw(splash.sprite, sf::RenderStates::Default);
+        window.draw(icon.sprite, sf::RenderStates::Default);
+        window.draw(menu.sprite, sf::RenderStates::Default);
+        window.display();
+    }
+}
+
+void Game::pollEvents()
+{
+    sf::Event event;
+    while (scene.window.pollEvent(event))
+    {
+        switch (event.type)
+        {
+            case sf::Event::Closed: scene.window.close(); break;
+            case sf::Event::KeyPressed: handleKey(event.key.code, true); break;
+            case sf::Event::KeyReleased: handleKey(event.key.code, false); break;
+            default: break;
+        }
+    }
+}
+
+void Game::handleKey(sf::Keyboard::Key code, bool pressed)
+{
+    switch (code)
+    {
+        case sf::Keyboard::W: keyUp = pressed; break;
+        case sf::Keyboard::S: keyDown = pressed; break;
+        case sf::Keyboard::A: keyLeft = pressed; break;
+        case sf::Keyboard::D: keyRight = pressed; break;
+        default: break;
+    }
+}
+
+void Game::update(sf::Time dt)
+{
+    if (keyUp)
+        scene.stepPlayer(1, dt);
+    else if (keyDown)
+        scene.stepPlayer(0, dt);
+    else if (keyLeft)
+        scene.stepPlayer(2, dt);
+    else if (keyRight)
+        scene.stepPlayer(3, dt);
+    scene.updateBalloons(dt);
+}
+
+void Game::render()
+{
+    scene.render();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "SoundPlayer.hpp"
+#include "SpriteAnimation.hpp"
+#include "SpriteList.hpp"
+#include "TexturedSprite.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+
+/// The game's window and its whole world: the house, the character, balloons,
+/// tools, sounds and the state the movement step keeps between steps.
+/// Built in place and never copied or moved: sprites point at textures inside
+/// the object and the alpha masks are keyed by texture address. Members are
+/// declared in construction order; they are destroyed in reverse.
+class Scene
+{
+public:
+    /// Opens a width x height window titled "Velmora", loads every asset and lays out the house.
+    Scene(int width, int height);
+    ~Scene();
+
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int getWidth() const;
+    int getHeight() const;
+
+    /// One movement step for the sheet row of the held direction (0 down, 1 up, 2 left, 3 right).
+    void stepPlayer(int row, sf::Time dt);
+
+    /// Scrolls the house, tools and balloons by `offset` pixels and places the water drip again.
+    void moveWorld(sf::Vector2f offset);
+
+    /// Whether the character touches a piece of furniture or the walls.
+    bool hitsFurniture();
+
+    /// Whether the character touches a tool in play; the first touch of a tool picks it up.
+    bool hitsTool();
+
+    /// Opens the balloon of the first water object touched, or shows every balloon closed.
+    void updateBalloons(sf::Time dt);
+
+    /// Clears, draws the whole scene and displays it.
+    void render();
+    void clearWindow();
+
+    /// Draws up to three carried tools beside the character, at scale 2.
+    void drawCarriedTools();
+
+    /// Draws `text` with the scene's font at (x, y) pixels, centred on that point when `centred`.
+    void drawText(std::string text, unsigned int characterSize, sf::Color color, float x, float y, bool centred);
+
+    /// Indices into `toolSprites` of the five tools that lie in the house, in slot order.
+    static constexpr int toolsInPlay[5] = {0, 2, 7, 8, 10};
+
+    sf::RenderWindow window;
+    SpriteList carriedTools;
+    sf::Texture toolTextures[11];
+    sf::Sprite toolSprites[11];
+    SpriteAnimation player;
+    SpriteAnimation balloons[5]; ///< one per water object: aquarium, fountain, hose, bathtub, sink
+    TexturedSprite floor;
+    TexturedSprite walls;
+    TexturedSprite bookshelf;
+    TexturedSprite sofa;
+    TexturedSprite fountain;
+    TexturedSprite plant;
+    TexturedSprite gnome;
+    TexturedSprite vase;
+    TexturedSprite kitchen;
+    TexturedSprite bed;
+    TexturedSprite table;
+    TexturedSprite sink;
+    TexturedSprite hose;
+    TexturedSprite bathtub;
+    TexturedSprite aquarium;
+    TexturedSprite fridge;
+    TexturedSprite shadow;
+    sf::Font font;
+    SoundPlayer menuMusic;
+    SoundPlayer gameMusic;
+    SoundPlayer waterDrip;
+    SoundPlayer footsteps;
+    int width;
+    int height;
+    int lastStepFrame;  ///< the character's column after the previous step
+    int lastDirection;  ///< direction code of the previous step: 0 up, 1 down, 2 left, 3 right, 4 none
+    bool collected[5];  ///< per tool in play: picked up at least once
+};

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Velmora and runs every test, headless: windows go to a virtual X
+# server and OpenAL to its null device.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages cmake make g++ pkg-config libsfml-dev libgtest-dev libbenchmark-dev \
+    xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick sox libx11-dev
+
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build --output-on-failure -j"$jobs"

@@ -1,0 +1,71 @@
+#include "AudioBuffer.hpp"
+
+#include <SFML/Audio/OutputSoundFile.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+AudioBuffer::AudioBuffer(unsigned int sampleRate, unsigned int channelCount, double seconds, bool loops)
+    : m_sampleRate(sampleRate)
+    , m_loops(loops)
+    , m_channels(channelCount, std::vector<float>(static_cast<std::size_t>(std::llround(seconds * sampleRate)), 0.f))
+{
+}
+
+void AudioBuffer::add(long long frame, float value, float pan)
+{
+    const auto frames = static_cast<long long>(frameCount());
+    if (frame < 0 || frame >= frames)
+    {
+        if (!m_loops)
+            return;
+        frame = ((frame % frames) + frames) % frames;
+    }
+    const auto index = static_cast<std::size_t>(frame);
+    if (m_channels.size() == 1)
+    {
+        m_channels[0][index] += value;
+        return;
+    }
+    // Equal-power panning keeps a centred sound as loud as a hard-panned one.
+    const double angle = (std::clamp(pan, -1.f, 1.f) + 1.0) * 0.25 * 3.14159265358979;
+    m_channels[0][index] += value * static_cast<float>(std::cos(angle) * std::sqrt(2.0));
+    m_channels[1][index] += value * static_cast<float>(std::sin(angle) * std::sqrt(2.0));
+}
+
+void AudioBuffer::normalise(float peak)
+{
+    float loudest = 0.f;
+    for (const auto& samples : m_channels)
+        for (float sample : samples)
+            loudest = std::max(loudest, std::abs(sample));
+    if (loudest <= 0.f)
+        return;
+    const float gain = peak / loudest;
+    for (auto& samples : m_channels)
+        for (float& sample : samples)
+            sample *= gain;
+}
+
+void AudioBuffer::save(const std::string& path) const
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent);
+
+    std::vector<std::int16_t> interleaved(frameCount() * m_channels.size());
+    for (std::size_t frame = 0; frame < frameCount(); ++frame)
+        for (std::size_t c = 0; c < m_channels.size(); ++c)
+        {
+            const float sample = std::clamp(m_channels[c][frame], -1.f, 1.f);
+            interleaved[frame * m_channels.size() + c] = static_cast<std::int16_t>(std::lround(sample * 32767.f));
+        }
+
+    sf::OutputSoundFile file;
+    if (!file.openFromFile(path, m_sampleRate, channelCount()))
+        throw std::runtime_error("cannot write " + path);
+    file.write(interleaved.data(), interleaved.size());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// A canvas of float samples (one or two channels) that instruments mix into.
+/// A looping canvas wraps: sound written past its end continues at its start,
+/// so a piece rendered into it repeats without a seam.
+class AudioBuffer
+{
+public:
+    AudioBuffer(unsigned int sampleRate, unsigned int channelCount, double seconds, bool loops);
+
+    unsigned int sampleRate() const { return m_sampleRate; }
+    unsigned int channelCount() const { return static_cast<unsigned int>(m_channels.size()); }
+    std::size_t frameCount() const { return m_channels[0].size(); }
+    bool loops() const { return m_loops; }
+
+    /// Adds `value` at `frame`, spread over the channels by `pan` (-1 left to 1 right,
+    /// equal power); a frame outside the canvas wraps when it loops and is dropped otherwise.
+    void add(long long frame, float value, float pan = 0.f);
+
+    std::vector<float>& channel(unsigned int index) { return m_channels[index]; }
+
+    /// Scales every sample so that the loudest one has magnitude `peak`.
+    void normalise(float peak);
+
+    /// Writes 16-bit samples as OGG/Vorbis or WAV (by extension), creating parent folders.
+    void save(const std::string& path) const;
+
+private:
+    unsigned int m_sampleRate;
+    bool m_loops;
+    std::vector<std::vector<float>> m_channels;
+};
