@@ -233,7 +233,7 @@ TEST_P(CollisionSolidPixels, MatchWhatTheSpriteShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollisionSolidPixels, testing::ValuesIn(solidPixelsCases),
-                         [](const testing::TestParamInfo<SolidPixelsCase>& info) { return info.param.id; });
+                         [](const testing::TestParamInfo<SolidPixelsCase>& param) { return param.param.id; });
 
 TEST(CollisionPixels, BoundsThatOnlyTouchAreApartAndBuildNoMask)
 {
@@ -367,7 +367,9 @@ TEST(CollisionLoadTextureWithMask, FailureStoresNothing)
         EXPECT_FALSE(Collision::loadTextureWithMask(texture, folder.file(c.file)));
         EXPECT_EQ(storedMaskCount(), before);
         if (c.textureUntouched)
+        {
             EXPECT_EQ(texture.getSize(), sf::Vector2u(3, 3));
+        }
     }
 }
 
@@ -474,7 +476,7 @@ TEST_P(CollisionCoarseOverlap, CirclesAndBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollisionCoarseOverlap, testing::ValuesIn(coarseOverlapCases),
-                         [](const testing::TestParamInfo<CoarseOverlapCase>& info) { return info.param.id; });
+                         [](const testing::TestParamInfo<CoarseOverlapCase>& param) { return param.param.id; });
 
 TEST(CollisionCoarseOverlap, BoundsOfRotatedPairOverlapWhileTheirBoxesDoNot)
 {

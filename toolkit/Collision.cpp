@@ -75,16 +75,25 @@ const sf::Uint8* maskOf(const sf::Texture& texture)
 struct ScanSide
 {
     ScanSide(const sf::Sprite& sprite, const sf::Texture& texture)
-        : inverse(sprite.getInverseTransform())
-        , rect(sprite.getTextureRect())
+        : rect(sprite.getTextureRect())
         , width(static_cast<float>(rect.width))
         , height(static_cast<float>(rect.height))
         , textureSize(texture.getSize())
         , mask(maskOf(texture))
     {
+        const float* matrix = sprite.getInverseTransform().getMatrix();
+        std::copy(matrix, matrix + 16, inverse);
     }
 
-    /// Whether the window point lies strictly inside the sprite's texture rectangle.
+    /// The window point in the sprite's local coordinates: the inverse transform's
+    /// transformPoint, inlined on a copy of its matrix, as the scan's hottest step.
+    sf::Vector2f toLocal(sf::Vector2f point) const
+    {
+        const float* m = inverse;
+        return {m[0] * point.x + m[4] * point.y + m[12], m[1] * point.x + m[5] * point.y + m[13]};
+    }
+
+    /// Whether the local point lies strictly inside the sprite's texture rectangle.
     bool contains(sf::Vector2f local) const
     {
         return 0.f < local.x && local.x < width && 0.f < local.y && local.y < height;
@@ -100,7 +109,7 @@ struct ScanSide
                && mask[column + std::size_t{row} * textureSize.x] > alphaLimit;
     }
 
-    sf::Transform inverse;
+    float inverse[16]; ///< column-major 4 x 4, as sf::Transform::getMatrix gives it
     sf::IntRect rect;
     float width;
     float height;
@@ -169,10 +178,10 @@ bool pixelsOverlap(const sf::Sprite& spriteA, const sf::Sprite& spriteB, sf::Uin
         for (int y = static_cast<int>(overlap.top); static_cast<float>(y) < bottom; ++y)
         {
             const sf::Vector2f pixel(static_cast<float>(x), static_cast<float>(y));
-            const sf::Vector2f pointA = a.inverse.transformPoint(pixel);
+            const sf::Vector2f pointA = a.toLocal(pixel);
             if (!a.contains(pointA))
                 continue;
-            const sf::Vector2f pointB = b.inverse.transformPoint(pixel);
+            const sf::Vector2f pointB = b.toLocal(pixel);
             // B's mask is read only where A is solid.
             if (b.contains(pointB) && a.solidAt(pointA, alphaLimit) && b.solidAt(pointB, alphaLimit))
                 return true;

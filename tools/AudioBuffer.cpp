@@ -15,25 +15,29 @@ AudioBuffer::AudioBuffer(unsigned int sampleRate, unsigned int channelCount, dou
 {
 }
 
-void AudioBuffer::add(long long frame, float value, float pan)
+void AudioBuffer::mix(long long first, const std::vector<float>& samples, float pan)
 {
-    const auto frames = static_cast<long long>(frameCount());
-    if (frame < 0 || frame >= frames)
-    {
-        if (!m_loops)
-            return;
-        frame = ((frame % frames) + frames) % frames;
-    }
-    const auto index = static_cast<std::size_t>(frame);
-    if (m_channels.size() == 1)
-    {
-        m_channels[0][index] += value;
-        return;
-    }
     // Equal-power panning keeps a centred sound as loud as a hard-panned one.
     const double angle = (std::clamp(pan, -1.f, 1.f) + 1.0) * 0.25 * 3.14159265358979;
-    m_channels[0][index] += value * static_cast<float>(std::cos(angle) * std::sqrt(2.0));
-    m_channels[1][index] += value * static_cast<float>(std::sin(angle) * std::sqrt(2.0));
+    const float gains[2] = {static_cast<float>(std::cos(angle) * std::sqrt(2.0)),
+                            static_cast<float>(std::sin(angle) * std::sqrt(2.0))};
+    const auto frames = static_cast<long long>(frameCount());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+    {
+        long long frame = first + static_cast<long long>(i);
+        if (frame < 0 || frame >= frames)
+        {
+            if (!m_loops)
+                continue;
+            frame = ((frame % frames) + frames) % frames;
+        }
+        const auto index = static_cast<std::size_t>(frame);
+        if (m_channels.size() == 1)
+            m_channels[0][index] += samples[i];
+        else
+            for (std::size_t c = 0; c < 2; ++c)
+                m_channels[c][index] += gains[c] * samples[i];
+    }
 }
 
 void AudioBuffer::normalise(float peak)

@@ -17,9 +17,9 @@ public:
     std::size_t frameCount() const { return m_channels[0].size(); }
     bool loops() const { return m_loops; }
 
-    /// Adds `value` at `frame`, spread over the channels by `pan` (-1 left to 1 right,
-    /// equal power); a frame outside the canvas wraps when it loops and is dropped otherwise.
-    void add(long long frame, float value, float pan = 0.f);
+    /// Adds `samples` from frame `first` on, spread over the channels by `pan` (-1 left
+    /// to 1 right, equal power); frames outside the canvas wrap when it loops and are dropped otherwise.
+    void mix(long long first, const std::vector<float>& samples, float pan = 0.f);
 
     std::vector<float>& channel(unsigned int index) { return m_channels[index]; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -33,9 +34,9 @@ public:
     void push(float value)
     {
         m_line[m_position] = value;
-        m_position = (m_position + 1) % m_line.size();
+        if (++m_position == m_line.size())
+            m_position = 0;
     }
-    std::size_t size() const { return m_line.size(); }
 
 private:
     std::vector<float> m_line;

@@ -1,2 +1,199 @@
 #include "AssetWriters.hpp"
-void writePictures(const std::string&, const std::string&) {}
+
+#include "Canvas.hpp"
+#include "FigureArt.hpp"
+#include "HouseArt.hpp"
+#include "TitleArt.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Picture
+{
+    std::string path; ///< below the root
+    Canvas canvas;
+};
+
+/// How the game shows one picture at start: scale, then top-left position.
+struct Placement
+{
+    const char* path;
+    float scaleX;
+    float scaleY;
+    float x;
+    float y;
+};
+
+// In the game's drawing order; the floor is drawn first and the walls last.
+const Placement furniturePlacements[] = {
+    {"src/Images/cenario/estante_livros.png", 15.f, 15.f, 495.f, 10.f},
+    {"src/Images/cenario/sofa.png", 10.f, 10.f, 935.f, 60.f},
+    {"src/Images/cenario/chafariz.png", 10.f, 10.f, 10.f, 630.f},
+    {"src/Images/cenario/gnomo.png", 10.f, 10.f, 420.f, 690.f},
+    {"src/Images/cenario/pia.png", 10.f, 10.f, 300.f, 10.f},
+    {"src/Images/cenario/mangueira.png", 10.f, 10.f, 160.f, 670.f},
+    {"src/Images/cenario/banheira.png", 10.f, 10.f, 80.f, 10.f},
+    {"src/Images/cenario/aquario.png", 15.f, 15.f, 1210.f, 480.f},
+    {"src/Images/cenario/cama.png", 10.f, 12.f, 950.f, 500.f},
+    {"src/Images/cenario/geladeira.png", 15.f, 10.f, 945.f, 230.f},
+    {"src/Images/cenario/mesa.png", 10.f, 10.f, 255.f, 360.f},
+    {"src/Images/cenario/planta.png", 2.f, 2.f, 725.f, 380.f},
+    {"src/Images/cenario/cozinha.png", 8.f, 8.f, 10.f, 310.f},
+    {"src/Images/cenario/vaso.png", 8.f, 8.f, 10.f, 110.f},
+};
+
+const Placement balloonPlacements[] = {
+    {"src/Images/lista_balao2.png", -2.f, 2.f, 1270.f, 460.f},
+    {"src/Images/lista_balao2.png", 2.f, 2.f, 40.f, 630.f},
+    {"src/Images/lista_balao.png", 2.f, 2.f, 150.f, 670.f},
+    {"src/Images/lista_balao.png", 2.f, -2.f, 80.f, 100.f},
+    {"src/Images/lista_balao.png", -2.f, -2.f, 380.f, 70.f},
+};
+
+const Placement toolPlacements[] = {
+    {"src/Images/Ferramentas/ferramenta1.png", 3.f, 3.f, 1200.f, 50.f},
+    {"src/Images/Ferramentas/ferramenta3.png", 3.f, 3.f, 20.f, 40.f},
+    {"src/Images/Ferramentas/ferramenta8.png", 2.5f, 2.5f, 70.f, 480.f},
+    {"src/Images/Ferramentas/ferramenta9.png", 3.f, 3.f, 300.f, 600.f},
+    {"src/Images/Ferramentas/ferramenta11.png", 3.f, 3.f, 1200.f, 700.f},
+};
+
+const char* const characterPath = "src/Images/chara_original.png";
+
+std::vector<Picture> drawAll()
+{
+    std::vector<Picture> pictures;
+    pictures.push_back({characterPath, FigureArt::characterSheet()});
+    pictures.push_back({"src/Images/lista_balao2.png", FigureArt::balloonSheet(false)});
+    pictures.push_back({"src/Images/lista_balao.png", FigureArt::balloonSheet(true)});
+    pictures.push_back({"src/Images/shadow.png", FigureArt::shadow()});
+    pictures.push_back({"src/Images/cenario/piso.png", HouseArt::floor()});
+    pictures.push_back({"src/Images/cenario/divisa_paredes.png", HouseArt::walls()});
+    pictures.push_back({"src/Images/cenario/estante_livros.png", HouseArt::bookshelf()});
+    pictures.push_back({"src/Images/cenario/sofa.png", HouseArt::sofa()});
+    pictures.push_back({"src/Images/cenario/chafariz.png", HouseArt::fountain()});
+    pictures.push_back({"src/Images/cenario/planta.png", HouseArt::plant()});
+    pictures.push_back({"src/Images/cenario/gnomo.png", HouseArt::gnome()});
+    pictures.push_back({"src/Images/cenario/vaso.png", HouseArt::vase()});
+    pictures.push_back({"src/Images/cenario/cozinha.png", HouseArt::kitchen()});
+    pictures.push_back({"src/Images/cenario/cama.png", HouseArt::bed()});
+    pictures.push_back({"src/Images/cenario/mesa.png", HouseArt::table()});
+    pictures.push_back({"src/Images/cenario/pia.png", HouseArt::sink()});
+    pictures.push_back({"src/Images/cenario/mangueira.png", HouseArt::hose()});
+    pictures.push_back({"src/Images/cenario/banheira.png", HouseArt::bathtub()});
+    pictures.push_back({"src/Images/cenario/aquario.png", HouseArt::aquarium()});
+    pictures.push_back({"src/Images/cenario/geladeira.png", HouseArt::fridge()});
+    for (int n = 1; n <= 11; ++n)
+        pictures.push_back({"src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png", FigureArt::tool(n)});
+    pictures.push_back({"src/Images/Menu/96x96.png", TitleArt::emblem()});
+    pictures.push_back({"src/Images/Menu/splash.png", TitleArt::splash()});
+    pictures.push_back({"src/Images/Menu/menu.png", TitleArt::menu()});
+    return pictures;
+}
+
+const Canvas& find(const std::vector<Picture>& pictures, const std::string& path)
+{
+    for (const Picture& picture : pictures)
+        if (picture.path == path)
+            return picture.canvas;
+    throw std::logic_error("no picture " + path);
+}
+
+sf::IntRect whole(const Canvas& canvas)
+{
+    return sf::IntRect(0, 0, static_cast<int>(canvas.getWidth()), static_cast<int>(canvas.getHeight()));
+}
+
+void place(Canvas& target, const std::vector<Picture>& pictures, const Placement& placement, int column = 0,
+           int columns = 1)
+{
+    const Canvas& source = find(pictures, placement.path);
+    const int width = static_cast<int>(source.getWidth()) / columns;
+    target.drawSprite(source, sf::IntRect(column * width, 0, width, static_cast<int>(source.getHeight())),
+                      placement.x, placement.y, placement.scaleX, placement.scaleY);
+}
+
+/// The whole house as the game lays it out at start, the floor at (0, 0).
+Canvas housePreview(const std::vector<Picture>& pictures)
+{
+    Canvas preview(HouseArt::houseWidth, HouseArt::houseHeight, sf::Color::Black);
+    place(preview, pictures, {"src/Images/cenario/piso.png", 1.f, 1.f, 0.f, 0.f});
+    for (const Placement& piece : furniturePlacements)
+        place(preview, pictures, piece);
+    const Canvas& character = find(pictures, characterPath);
+    preview.drawSprite(character, sf::IntRect(0, 0, 32, 32), 620.f, 360.f, 1.5f, 1.5f);
+    // Balloon 1 (the fountain's) open, the others closed.
+    for (int k = 0; k < 5; ++k)
+        place(preview, pictures, balloonPlacements[k], k == 1 ? 4 : 0, 5);
+    for (const Placement& tool : toolPlacements)
+        place(preview, pictures, tool);
+    place(preview, pictures, {"src/Images/cenario/divisa_paredes.png", 1.f, 1.f, 0.f, 0.f});
+    return preview;
+}
+
+Canvas titlePreview(const std::vector<Picture>& pictures)
+{
+    Canvas preview(1240, 720, sf::Color::White);
+    place(preview, pictures, {"src/Images/Menu/splash.png", 0.3f, 0.3f, 80.f, 60.f});
+    place(preview, pictures, {"src/Images/Menu/96x96.png", 1.f, 1.f, 255.f, 210.f});
+    place(preview, pictures, {"src/Images/Menu/menu.png", 1.f, 1.f, 500.f, 120.f});
+    return preview;
+}
+
+/// Every small picture enlarged on one sheet, to judge the pixel art up close.
+Canvas spritesPreview(const std::vector<Picture>& pictures)
+{
+    Canvas preview(1400, 900, sf::Color(210, 214, 200));
+    preview.drawSprite(find(pictures, characterPath), whole(find(pictures, characterPath)), 10.f, 10.f, 3.f, 3.f);
+    const Canvas& drops = find(pictures, "src/Images/lista_balao2.png");
+    const Canvas& waves = find(pictures, "src/Images/lista_balao.png");
+    preview.drawSprite(drops, whole(drops), 800.f, 10.f, 5.f, 5.f);
+    preview.drawSprite(waves, whole(waves), 800.f, 120.f, 5.f, 5.f);
+    preview.drawSprite(waves, whole(waves), 800.f, 330.f, 5.f, -5.f);
+    for (int n = 1; n <= 11; ++n)
+    {
+        const Canvas& tool = find(pictures, "src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png");
+        preview.drawSprite(tool, whole(tool), 10.f + static_cast<float>((n - 1) * 90), 420.f, 5.f, 5.f);
+    }
+    float x = 10.f;
+    for (const Placement& piece : furniturePlacements)
+    {
+        const Canvas& source = find(pictures, piece.path);
+        const float factor = piece.scaleX / 2.f;
+        preview.drawSprite(source, whole(source), x, 530.f, factor, piece.scaleY / 2.f);
+        x += static_cast<float>(source.getWidth()) * factor + 12.f;
+        if (x > 1300.f)
+            break;
+    }
+    const Canvas& shadow = find(pictures, "src/Images/shadow.png");
+    preview.drawSprite(shadow, whole(shadow), 1100.f, 10.f, 4.f, 4.f);
+    return preview;
+}
+
+void save(const Canvas& canvas, const std::string& path)
+{
+    if (!canvas.save(path))
+        std::cerr << "velmora_assets: could not write " << path << '\n';
+}
+} // namespace
+
+void writePictures(const std::string& root, const std::string& previewPath)
+{
+    const std::vector<Picture> pictures = drawAll();
+    for (const Picture& picture : pictures)
+        save(picture.canvas, (std::filesystem::path(root) / picture.path).string());
+    if (previewPath.empty())
+        return;
+
+    // Beside the house: "<name>-title.png" and "<name>-sprites.png".
+    const std::filesystem::path house(previewPath);
+    const std::filesystem::path stem = house.parent_path() / house.stem();
+    save(housePreview(pictures), previewPath);
+    save(titlePreview(pictures), stem.string() + "-title.png");
+    save(spritesPreview(pictures), stem.string() + "-sprites.png");
+}

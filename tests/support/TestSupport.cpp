@@ -2,15 +2,20 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
 
 namespace sf
 {
@@ -133,6 +138,53 @@ void writeTruncatedCopy(const std::string& source, const std::string& target, st
     in.read(content.data(), static_cast<std::streamsize>(bytes));
     std::ofstream out(target, std::ios::binary);
     out.write(content.data(), in.gcount());
+}
+
+CapturedOutput::CapturedOutput()
+    : m_collecting(true)
+    , m_savedOut(-1)
+    , m_savedErr(-1)
+    , m_file(std::tmpfile())
+    , m_savedSfml(nullptr)
+{
+    if (m_file == nullptr)
+        throw std::runtime_error("cannot create a file for the captured output");
+    std::cout.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    m_savedOut = ::dup(1);
+    m_savedErr = ::dup(2);
+    ::dup2(::fileno(m_file), 1);
+    ::dup2(::fileno(m_file), 2);
+    m_savedSfml = sf::err().rdbuf(m_sfml.rdbuf());
+}
+
+CapturedOutput::~CapturedOutput()
+{
+    stop();
+}
+
+void CapturedOutput::stop()
+{
+    if (!m_collecting)
+        return;
+    m_collecting = false;
+    sf::err().rdbuf(m_savedSfml);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(m_savedOut, 1);
+    ::dup2(m_savedErr, 2);
+    ::close(m_savedOut);
+    ::close(m_savedErr);
+
+    std::rewind(m_file);
+    char chunk[512];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof(chunk), m_file)) > 0)
+        m_direct.append(chunk, read);
+    std::fclose(m_file);
 }
 
 sf::Image captureWindow(const sf::RenderWindow& window)

@@ -5,12 +5,19 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Context.hpp>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <new>
 #include <utility>
 #include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 // Readable failure output for the SFML types the tests compare.
@@ -72,6 +79,51 @@ void writeGarbage(const std::string& path, std::size_t bytes);
 
 /// Writes the first `bytes` of file `source` to `target`.
 void writeTruncatedCopy(const std::string& source, const std::string& target, std::size_t bytes);
+
+/// While alive, collects everything written to the standard output and error
+/// (file descriptors 1 and 2, so printf and std::cout/std::cerr alike), and keeps
+/// what SFML reports through sf::err() apart, so a test can tell a class's own
+/// messages from SFML's. Check the results after stop(): a failed check written
+/// while collecting would be collected too.
+class CapturedOutput
+{
+public:
+    CapturedOutput();
+    ~CapturedOutput();
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+    /// Ends the collection and restores the streams; later calls do nothing.
+    void stop();
+
+    /// What reached descriptors 1 and 2 other than through sf::err().
+    const std::string& direct() const { return m_direct; }
+    /// What SFML wrote to sf::err().
+    std::string sfml() const { return m_sfml.str(); }
+
+private:
+    bool m_collecting;
+    int m_savedOut;
+    int m_savedErr;
+    std::FILE* m_file;
+    std::streambuf* m_savedSfml;
+    std::stringstream m_sfml;
+    std::string m_direct;
+};
+
+/// Keeps one GL context, and with it SFML's connection to the X display, from the
+/// first test of a program to its last. Without it the connection closes whenever
+/// the last texture goes; Xvfb then resets, and a test that connects during the
+/// reset fails to open the display. Register it with AddGlobalTestEnvironment.
+class KeepDisplayOpen : public ::testing::Environment
+{
+public:
+    void SetUp() override { m_context = std::make_unique<sf::Context>(); }
+    void TearDown() override { m_context.reset(); }
+
+private:
+    std::unique_ptr<sf::Context> m_context;
+};
 
 /// What the window shows now: its last drawn frame read back from the GPU.
 sf::Image captureWindow(const sf::RenderWindow& window);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Game.hpp"
+#include "Scene.hpp"
+#include "TestSupport.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Err.hpp>
+
+#include <functional>
+#include <streambuf>
+#include <string>
+
+namespace testing_support
+{
+/// The character's sheet in a fixture tree: 8 x 4 frames of 16 x 16 opaque texels,
+/// so on screen (scale 1.5) the character covers these window pixels.
+const sf::FloatRect fixtureCharacterBounds(620.f, 360.f, 24.f, 24.f);
+
+/// How far one walking step scrolls the house, in pixels.
+inline float stepDistance()
+{
+    return 200.f * fixedStep.asSeconds();
+}
+
+/// Sends SFML's error stream nowhere until destruction.
+class QuietSfmlErrors
+{
+public:
+    QuietSfmlErrors()
+        : m_previous(sf::err().rdbuf(nullptr))
+    {
+    }
+    ~QuietSfmlErrors() { sf::err().rdbuf(m_previous); }
+    QuietSfmlErrors(const QuietSfmlErrors&) = delete;
+    QuietSfmlErrors& operator=(const QuietSfmlErrors&) = delete;
+
+private:
+    std::streambuf* m_previous;
+};
+
+/// A working folder holding only the character sheet, both balloon sheets and a
+/// one-second footstep; every other asset is missing (an empty picture touches
+/// nothing) until a test adds it, so each case lays out just what it needs.
+class SceneFixture
+{
+public:
+    SceneFixture()
+    {
+        writeSolidImage(file("src/Images/chara_original.png"), 8 * 16, 4 * 16, sf::Color::White);
+        writeSolidImage(file("src/Images/lista_balao.png"), 5 * 4, 4, sf::Color::White);
+        writeSolidImage(file("src/Images/lista_balao2.png"), 5 * 4, 4, sf::Color::White);
+        // Long enough that a play is still going on when the step that started it returns.
+        writeTone(file("src/SoundEffects/passos.wav"), 1.f);
+    }
+
+    /// The path of `relative` (such as "src/Images/cenario/mesa.png") inside the folder.
+    std::string file(const std::string& relative) const { return m_folder.file(relative); }
+
+    void addPicture(const std::string& relative, unsigned int width, unsigned int height,
+                    const std::function<sf::Color(unsigned int, unsigned int)>& colour)
+    {
+        writeImage(file(relative), width, height, colour);
+    }
+
+    void addSolidPicture(const std::string& relative, unsigned int width = 1, unsigned int height = 1)
+    {
+        writeSolidImage(file(relative), width, height, sf::Color::White);
+    }
+
+    /// A 1240 x 720 scene read from this folder, in memory that no later scene reuses.
+    /// SFML's reports of the assets left out on purpose are kept off the log.
+    Pinned<Scene> buildScene() const
+    {
+        const ScopedWorkingDirectory inside(m_folder.path());
+        const QuietSfmlErrors quiet;
+        return Pinned<Scene>(1240, 720);
+    }
+
+private:
+    TempDir m_folder;
+};
+
+/// Scales and places `sprite` so that its global bounds are `bounds`.
+inline void placeBox(sf::Sprite& sprite, const sf::FloatRect& bounds)
+{
+    const sf::IntRect rect = sprite.getTextureRect();
+    sprite.setScale(bounds.width / static_cast<float>(rect.width), bounds.height / static_cast<float>(rect.height));
+    sprite.setPosition(bounds.left, bounds.top);
+}
+
+/// Far outside everything the tests walk through.
+inline void park(sf::Sprite& sprite)
+{
+    sprite.setPosition(-100000.f, -100000.f);
+}
+
+/// The column the animation's sprite shows, which may differ from its `frame`.
+inline int shownColumn(const SpriteAnimation& animation)
+{
+    return animation.frameWidth == 0 ? 0 : animation.sprite.getTextureRect().left / static_cast<int>(animation.frameWidth);
+}
+
+/// Whether a footstep was started since the previous call. Stopping it here makes
+/// every later play show up as Playing again, whatever the sound's length.
+inline bool footstepStarted(Scene& scene)
+{
+    const bool started = scene.footsteps.sound.getStatus() == sf::Sound::Playing;
+    scene.footsteps.sound.stop();
+    return started;
+}
+} // namespace testing_support
