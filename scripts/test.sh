@@ -10,5 +10,6 @@ ensure_packages cmake make g++ pkg-config libsfml-dev libgtest-dev libbenchmark-
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: the server must not reset between test programs, or the next one to connect can fail.
+ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir build --output-on-failure -j"$jobs"

@@ -315,7 +315,7 @@ TEST_P(SceneDrawing, ShowsTheOpaqueWallsOverEverythingButTheCarriedTools)
             hidden += walls.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)).a == 255 ? 1 : 0;
     if (GetParam() == AssetTree::Fixture)
     {
-        EXPECT_EQ(hidden, 30 * 60) << "the fixture's walls hide the character's left 30 columns";
+        EXPECT_EQ(hidden, 30 * 60 + 70 * 20) << "the fixture's walls hide the character's left 30 columns and a strip on top";
     }
     RecordProperty("characterPixelsUnderOpaqueWalls", hidden);
 }
@@ -415,6 +415,7 @@ TEST_P(SceneDrawingFixture, DrawsEveryObjectAtItsPlaceInTheFixedOrder)
         {"tool 1", 1209, 59, toolColour(1)},
         {"tool 3", 30, 50, toolColour(3)},
         {"tool 8 at scale 2.5", 84, 494, toolColour(8)},
+        {"floor just past tool 8", 85, 494, floorColour},
         {"tool 9", 309, 609, toolColour(9)},
         {"tool 11", 1217, 717, toolColour(11)},
         // Later draws cover earlier ones.
@@ -503,11 +504,12 @@ TEST(SceneDrawingWithoutAssets, DrawsOnlyTheClearColour)
     ASSERT_NO_THROW(scene->render());
     EXPECT_EQ(countColour(captureWindow(scene->window), clearColour), 1240 * 720);
 
-    // With no font there is no ink either.
+    // A font with no face gives every character an empty glyph of no advance, which
+    // SFML still draws as one 2 x 2 speck at the pen: that is all the ink there is.
     scene->clearWindow();
     ASSERT_NO_THROW(scene->drawText("Velmora", 32, sf::Color::White, 620.f, 360.f, true));
     scene->window.display();
-    EXPECT_EQ(countColour(captureWindow(scene->window), clearColour), 1240 * 720);
+    EXPECT_GE(countColour(captureWindow(scene->window), clearColour), 1240 * 720 - 2 * 2);
 }
 
 struct TextCase

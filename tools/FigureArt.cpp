@@ -171,7 +171,7 @@ void drawBalloonFrame(Canvas& frame, int column, bool flipSafe)
         else
         {
             // A drop: round below, pointed on top.
-            const float dropR = w * 0.8f;
+            const float dropR = w * 0.7f;
             const float dropY = cy + w * 0.25f;
             frame.fillEllipse(cx, dropY, dropR, dropR, water);
             for (int k = 1; k <= static_cast<int>(dropR * 1.4f); ++k)
@@ -293,11 +293,13 @@ Canvas axe()
 Canvas rake()
 {
     Canvas c = toolCanvas();
-    thick(c, 1, 14, 9, 6, handleWood);
-    // Head across the handle, tines pointing away.
-    c.line(7, 3, 13, 9, steelDark);
-    for (int k = 0; k < 4; ++k)
-        c.line(8 + 2 * k, 4 + 2 * k, 10 + 2 * k, 2 + 2 * k, steel);
+    c.fillRect(7, 5, 2, 11, handleWood);
+    c.fillRect(8, 5, 1, 11, handleWoodDark);
+    // Head across the handle, tines pointing away from it.
+    c.fillRect(1, 4, 14, 2, steelDark);
+    for (int x = 1; x <= 13; x += 3)
+        c.fillRect(x, 1, 1, 3, steel);
+    c.fillRect(14, 1, 1, 3, steel);
     return c;
 }
 
@@ -318,15 +320,16 @@ Canvas screwdriver()
 Canvas shovel()
 {
     Canvas c = toolCanvas();
-    thick(c, 3, 4, 9, 10, handleWood);
-    // T grip.
-    c.line(0, 4, 3, 1, handleWoodDark);
-    c.line(1, 5, 4, 2, handleWoodDark);
-    // Rounded blade.
-    c.fillEllipse(12.f, 12.f, 3.6f, 3.6f, steel);
-    c.fillRect(9, 9, 3, 3, steel);
-    c.set(11, 11, steelLight);
-    c.set(12, 12, steelLight);
+    // T grip, shaft, then a pointed blade.
+    c.fillRect(5, 0, 6, 2, handleWoodDark);
+    c.fillRect(7, 2, 2, 6, handleWood);
+    c.fillRect(8, 2, 1, 6, handleWoodDark);
+    c.fillRect(4, 8, 8, 5, steel);
+    c.fillRect(5, 13, 6, 1, steel);
+    c.fillRect(6, 14, 4, 1, steel);
+    c.fillRect(7, 15, 2, 1, steel);
+    c.fillRect(5, 9, 1, 4, steelLight);
+    c.fillRect(6, 8, 4, 1, steelDark);
     return c;
 }
 

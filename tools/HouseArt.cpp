@@ -22,12 +22,12 @@ struct Area
 };
 
 // World pixels. The character is 48 x 48, so every doorway is at least 90 wide.
-const Area bathroom{8, 8, 426, 188};
-const Area kitchenRoom{8, 208, 426, 366};
-const Area livingRoom{446, 8, 842, 426};
-const Area livingHall{446, 434, 428, 140};
-const Area bedroom{886, 446, 402, 386};
-const Area garden{8, 586, 866, 246};
+const Area bathroom{8, 8, 424, 186};
+const Area kitchenRoom{8, 210, 424, 362};
+const Area livingRoom{448, 8, 840, 424};
+const Area livingHall{448, 432, 424, 140};
+const Area bedroom{888, 448, 400, 384};
+const Area garden{8, 588, 864, 244};
 
 enum WallKind : std::uint8_t
 {
@@ -49,13 +49,13 @@ const WallPiece wallPieces[] = {
     {{1288, 0, 8, 840}, houseWall},     // east
     {{0, 0, 8, 586}, houseWall},        // west, house part
     {{0, 580, 8, 260}, hedge},          // west, garden part
-    {{874, 832, 422, 8}, houseWall},    // south, bedroom part
-    {{0, 832, 880, 8}, hedge},          // south, garden part
-    {{434, 8, 12, 578}, houseWall},     // bathroom and kitchen | living room
-    {{8, 196, 426, 12}, houseWall},     // bathroom | kitchen
-    {{8, 574, 878, 12}, houseWall},     // kitchen and living room | garden
-    {{874, 434, 12, 398}, houseWall},   // living room and garden | bedroom
-    {{886, 434, 402, 12}, houseWall},   // living room | bedroom
+    {{872, 832, 424, 8}, houseWall},    // south, bedroom part
+    {{0, 832, 872, 8}, hedge},          // south, garden part
+    {{432, 8, 16, 580}, houseWall},     // bathroom and kitchen | living room
+    {{8, 194, 424, 16}, houseWall},     // bathroom | kitchen
+    {{8, 572, 880, 16}, houseWall},     // kitchen and living room | garden
+    {{872, 432, 16, 400}, houseWall},   // living room and garden | bedroom
+    {{888, 432, 400, 16}, houseWall},   // living room | bedroom
     {{130, 0, 70, 8}, window},
     {{700, 0, 80, 8}, window},
     {{1000, 0, 80, 8}, window},
@@ -66,12 +66,28 @@ const WallPiece wallPieces[] = {
 };
 
 const Area doorways[] = {
-    {434, 60, 12, 100},   // bathroom - living room
-    {434, 300, 12, 100},  // kitchen - living room
-    {150, 574, 90, 12},   // kitchen - garden
-    {590, 574, 110, 12},  // living room - garden
-    {1090, 434, 90, 12},  // living room - bedroom
+    {432, 60, 16, 100},   // bathroom - living room
+    {432, 300, 16, 100},  // kitchen - living room
+    {150, 572, 90, 16},   // kitchen - garden
+    {590, 572, 110, 16},  // living room - garden
+    {1090, 432, 90, 16},  // living room - bedroom
 };
+
+std::vector<WallKind> wallKinds()
+{
+    std::vector<WallKind> kind(static_cast<std::size_t>(HouseArt::houseWidth * HouseArt::houseHeight), noWall);
+    auto paint = [&kind](const Area& area, WallKind value)
+    {
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                kind[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * HouseArt::houseWidth] = value;
+    };
+    for (const WallPiece& piece : wallPieces)
+        paint(piece.area, piece.kind);
+    for (const Area& door : doorways)
+        paint(door, noWall);
+    return kind;
+}
 
 sf::Color pick(std::uint32_t noise, std::initializer_list<sf::Color> colours)
 {
@@ -104,7 +120,7 @@ sf::Color bathroomTile(int x, int y)
 sf::Color kitchenTile(int x, int y)
 {
     const bool light = ((x / 24) + (y / 24)) % 2 == 0;
-    const sf::Color tile = light ? sf::Color(234, 228, 212) : sf::Color(86, 90, 104);
+    const sf::Color tile = light ? sf::Color(238, 232, 216) : sf::Color(150, 160, 178);
     return jitter(tile, x / 2, y / 2, 11, 3);
 }
 
@@ -171,17 +187,43 @@ void drawSteppingStone(Canvas& canvas, float cx, float cy)
 
 void drawFlowerBed(Canvas& canvas, int left, int top, int width, int height, std::uint32_t seed)
 {
-    canvas.fillRect(left, top, width, height, sf::Color(120, 84, 56));
-    for (int y = top + 3; y < top + height - 3; y += 7)
-        for (int x = left + 3; x < left + width - 3; x += 7)
+    canvas.fillRect(left, top, width, height, sf::Color(92, 64, 44));
+    canvas.fillRect(left + 2, top + 2, width - 4, height - 4, sf::Color(122, 86, 58));
+    for (int y = top + 8; y < top + height - 4; y += 13)
+        for (int x = left + 8; x < left + width - 4; x += 13)
         {
             const std::uint32_t n = texelNoise(x, y, seed);
-            const int ox = static_cast<int>(n % 3);
-            const int oy = static_cast<int>((n / 3) % 3);
-            canvas.fillRect(x + ox - 1, y + oy, 3, 3, sf::Color(60, 132, 52));
-            const sf::Color petal = pick(n / 9, {sf::Color(236, 84, 92), sf::Color(250, 214, 70), sf::Color(240, 240, 250),
+            const int cx = x + static_cast<int>(n % 3) - 1;
+            const int cy = y + static_cast<int>((n / 3) % 3) - 1;
+            canvas.fillRect(cx - 4, cy + 1, 3, 2, sf::Color(56, 130, 50));
+            canvas.fillRect(cx + 2, cy + 1, 3, 2, sf::Color(56, 130, 50));
+            const sf::Color petal = pick(n / 9, {sf::Color(236, 84, 92), sf::Color(250, 214, 70), sf::Color(246, 246, 252),
                                                   sf::Color(196, 110, 220)});
-            canvas.fillRect(x + ox, y + oy - 1, 2, 2, petal);
+            canvas.fillRect(cx - 1, cy - 3, 3, 7, petal);
+            canvas.fillRect(cx - 3, cy - 1, 7, 3, petal);
+            canvas.fillRect(cx, cy, 1, 1, sf::Color(250, 190, 40));
+        }
+}
+
+/// The walls stand in light from the north-west: the floor just south and east of them is darker.
+void castWallShadows(Canvas& floor)
+{
+    constexpr int reach = 6;
+    const std::vector<WallKind> kind = wallKinds();
+    const int width = static_cast<int>(HouseArt::houseWidth);
+    auto wallAt = [&](int x, int y)
+    { return x >= 0 && y >= 0 && kind[static_cast<std::size_t>(x + y * width)] != noWall; };
+    for (int y = 0; y < static_cast<int>(HouseArt::houseHeight); ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            if (wallAt(x, y))
+                continue;
+            for (int d = 1; d <= reach; ++d)
+                if (wallAt(x, y - d) || wallAt(x - d, y))
+                {
+                    floor.set(x, y, shade(floor.get(x, y), -6 * (reach + 1 - d)));
+                    break;
+                }
         }
 }
 
@@ -251,8 +293,8 @@ Canvas floor()
     // Garden: a stepping-stone path from each door, and flower beds along the hedge.
     for (int y = 604; y < 625; y += 34)
         drawSteppingStone(canvas, 645.f, static_cast<float>(y));
-    for (int x = 195; x <= 645; x += 36)
-        drawSteppingStone(canvas, static_cast<float>(x), 640.f);
+    for (int k = 0; k <= 12; ++k)
+        drawSteppingStone(canvas, 195.f + static_cast<float>(k) * 37.5f, 640.f);
     drawFlowerBed(canvas, 12, 806, 140, 22, 51);
     drawFlowerBed(canvas, 500, 806, 360, 22, 52);
     drawFlowerBed(canvas, 800, 600, 60, 190, 53);
@@ -262,6 +304,7 @@ Canvas floor()
         canvas.fillRect(door.left, door.top, door.width, door.height, sf::Color(150, 108, 70));
         canvas.outlineRect(door.left, door.top, door.width, door.height, sf::Color(110, 76, 48));
     }
+    castWallShadows(canvas);
     return canvas;
 }
 
@@ -269,17 +312,8 @@ Canvas walls()
 {
     const int width = static_cast<int>(houseWidth);
     const int height = static_cast<int>(houseHeight);
-    std::vector<WallKind> kind(static_cast<std::size_t>(width * height), noWall);
-    auto at = [&](int x, int y) -> WallKind&
-    { return kind[static_cast<std::size_t>(x + y * width)]; };
-    for (const WallPiece& piece : wallPieces)
-        for (int y = piece.area.top; y < piece.area.top + piece.area.height; ++y)
-            for (int x = piece.area.left; x < piece.area.left + piece.area.width; ++x)
-                at(x, y) = piece.kind;
-    for (const Area& door : doorways)
-        for (int y = door.top; y < door.top + door.height; ++y)
-            for (int x = door.left; x < door.left + door.width; ++x)
-                at(x, y) = noWall;
+    const std::vector<WallKind> kind = wallKinds();
+    auto at = [&](int x, int y) { return kind[static_cast<std::size_t>(x + y * width)]; };
 
     // Outside the picture counts as wall, so the outer walls get no edge along the border.
     auto solid = [&](int x, int y)
@@ -311,13 +345,15 @@ Canvas walls()
                     colour = sf::Color(236, 238, 240);
             }
             else if (here == window)
-                colour = d == 1 ? sf::Color(52, 44, 42) : d == 2 ? sf::Color(206, 236, 250) : sf::Color(150, 204, 236);
+                colour = d == 1 ? sf::Color(34, 28, 30) : d == 2 ? sf::Color(206, 236, 250) : sf::Color(150, 204, 236);
             else if (d == 1)
-                colour = sf::Color(52, 44, 42);
+                colour = sf::Color(34, 28, 30);
             else if (d == 2)
-                colour = jitter(sf::Color(126, 110, 100), x / 3, y / 3, 62, 3);
+                colour = jitter(sf::Color(86, 72, 68), x / 3, y / 3, 62, 3);
+            else if (d == 3)
+                colour = jitter(sf::Color(112, 96, 88), x / 3, y / 3, 63, 3);
             else
-                colour = jitter(sf::Color(176, 160, 146), x / 3, y / 3, 63, 3);
+                colour = jitter(sf::Color(136, 118, 106), x / 3, y / 3, 64, 3);
             canvas.set(x, y, colour);
         }
     return canvas;
@@ -413,26 +449,28 @@ Canvas gnome()
             ".RRR.",
             ".RrR.",
             "RRRRR",
-            "WSNSW",
-            "WWWWW",
-            "GBWBG",
+            "SESES",
+            "WWNWW",
+            "BWWWB",
+            "KK.KK",
         },
         {{'R', sf::Color(210, 40, 40)}, {'r', sf::Color(240, 90, 80)}, {'W', sf::Color(244, 244, 240)},
-         {'S', sf::Color(240, 196, 160)}, {'N', sf::Color(230, 130, 120)}, {'B', sf::Color(50, 90, 180)},
-         {'G', sf::Color(70, 50, 40)}});
+         {'S', sf::Color(240, 196, 160)}, {'E', sf::Color(40, 36, 50)}, {'N', sf::Color(232, 140, 124)},
+         {'B', sf::Color(50, 90, 180)}, {'K', sf::Color(90, 60, 40)}});
 }
 
 Canvas vase()
 {
     Canvas canvas = fromRows(
         {
-            ".bbb.",
-            "bRgYb",
-            "bgPgb",
-            "bYgRb",
+            "RgYgP",
+            ".gGg.",
+            ".bLb.",
+            "bLBBb",
             ".bbb.",
         },
-        {{'b', sf::Color(60, 100, 190)}, {'g', sf::Color(60, 140, 60)}, {'R', sf::Color(226, 60, 70)},
+        {{'b', sf::Color(44, 80, 160)}, {'B', sf::Color(70, 112, 200)}, {'L', sf::Color(130, 170, 236)},
+         {'g', sf::Color(60, 140, 60)}, {'G', sf::Color(40, 110, 48)}, {'R', sf::Color(226, 60, 70)},
          {'Y', sf::Color(250, 210, 60)}, {'P', sf::Color(240, 150, 200)}});
     grain(canvas, 104, 5);
     return canvas;
@@ -541,9 +579,10 @@ Canvas hose()
             "G.G.N..G.G",
             "G.G.gGGg.G",
             "G.G......G",
-            "G.gGGGGGGg",
+            "C.gGGGGGGg",
         },
-        {{'G', sf::Color(60, 160, 70)}, {'g', sf::Color(40, 122, 52)}, {'N', sf::Color(240, 196, 50)}});
+        {{'G', sf::Color(60, 160, 70)}, {'g', sf::Color(40, 122, 52)}, {'N', sf::Color(240, 196, 50)},
+         {'C', sf::Color(200, 150, 60)}});
     grain(canvas, 109, 5);
     return canvas;
 }

@@ -171,7 +171,7 @@ Canvas spritesPreview(const std::vector<Picture>& pictures)
             break;
     }
     const Canvas& shadow = find(pictures, "src/Images/shadow.png");
-    preview.drawSprite(shadow, whole(shadow), 1100.f, 10.f, 4.f, 4.f);
+    preview.drawSprite(shadow, whole(shadow), 1200.f, 420.f, 4.f, 4.f);
     return preview;
 }
 

@@ -94,39 +94,37 @@ void gardenFront(Canvas& scene)
         const int spread = (y - 176) / 3;
         scene.fillRect(62 - spread, y, 16 + 2 * spread, 1, path);
     }
-    // A little fountain, a gnome and a coiled hose under the panel.
-    scene.fillEllipse(175.f, 184.f, 16.f, 6.f, sf::Color(120, 118, 114));
-    scene.fillEllipse(175.f, 183.f, 14.f, 4.5f, sf::Color(70, 150, 220));
-    scene.fillRect(173, 170, 4, 13, sf::Color(160, 158, 150));
-    scene.fillEllipse(175.f, 169.f, 6.f, 2.f, sf::Color(160, 158, 150));
-    for (int k = 0; k < 5; ++k)
+    // A little fountain and a gnome on the lawn before the house.
+    const int fx = 36;
+    const int fy = 189;
+    const sf::Color spray(150, 206, 246);
+    scene.fillEllipse(static_cast<float>(fx), static_cast<float>(fy), 12.f, 4.5f, sf::Color(120, 118, 114));
+    scene.fillEllipse(static_cast<float>(fx), static_cast<float>(fy) - 0.5f, 10.f, 3.2f, sf::Color(70, 150, 220));
+    scene.fillRect(fx - 1, fy - 10, 3, 10, sf::Color(160, 158, 150));
+    scene.fillEllipse(static_cast<float>(fx) + 0.5f, static_cast<float>(fy - 10), 4.5f, 1.6f, sf::Color(160, 158, 150));
+    for (int k = 0; k < 4; ++k)
     {
-        scene.set(170 - k, 166 + k / 2 + k, sf::Color(150, 206, 246));
-        scene.set(180 + k, 166 + k / 2 + k, sf::Color(150, 206, 246));
+        scene.set(fx - 4 - k, fy - 13 + k + k / 2, spray);
+        scene.set(fx + 5 + k, fy - 13 + k + k / 2, spray);
     }
-    scene.fillRect(174, 164, 2, 4, sf::Color(150, 206, 246));
+    scene.fillRect(fx, fy - 15, 2, 4, spray);
 
-    scene.fillRect(212, 176, 8, 6, sf::Color(244, 244, 240));
-    scene.fillRect(213, 174, 6, 3, sf::Color(240, 196, 160));
+    const int gx = 98;
+    const int gy = 174;
     for (int row = 0; row < 7; ++row)
-        scene.fillRect(216 - (row + 1) / 2, 167 + row, row + 1, 1, sf::Color(210, 40, 40));
-    scene.fillRect(212, 182, 8, 5, sf::Color(50, 90, 180));
-    scene.fillRect(212, 187, 3, 2, sf::Color(70, 50, 40));
-    scene.fillRect(217, 187, 3, 2, sf::Color(70, 50, 40));
-
-    const sf::Color hose(60, 160, 70);
-    for (float r = 8.f; r > 1.f; r -= 2.5f)
-        for (int step = 0; step < 64; ++step)
-        {
-            const float angle = static_cast<float>(step) * 6.2831853f / 64.f;
-            scene.set(static_cast<int>(250.f + std::cos(angle) * r * 1.4f), static_cast<int>(184.f + std::sin(angle) * r * 0.6f),
-                      hose);
-        }
+        scene.fillRect(gx + 4 - (row + 1) / 2, gy + row, row + 1, 1, sf::Color(210, 40, 40));
+    scene.fillRect(gx + 1, gy + 7, 6, 3, sf::Color(240, 196, 160));
+    scene.set(gx + 2, gy + 8, ink);
+    scene.set(gx + 5, gy + 8, ink);
+    scene.fillRect(gx, gy + 10, 8, 5, sf::Color(244, 244, 240));
+    scene.fillRect(gx, gy + 15, 8, 4, sf::Color(50, 90, 180));
+    scene.fillRect(gx, gy + 19, 3, 2, sf::Color(70, 50, 40));
+    scene.fillRect(gx + 5, gy + 19, 3, 2, sf::Color(70, 50, 40));
 
     for (int x = 4; x < 336; x += 5)
     {
         const std::uint32_t n = texelNoise(x, 0, 7);
-        if (x > 40 && x < 100)
+        if (x < 112)
             continue;
         const int y = 180 + static_cast<int>(n % 14);
         scene.fillRect(x, y + 1, 1, 3, sf::Color(50, 120, 50));
@@ -272,7 +270,7 @@ Canvas splash()
 
 Canvas menu()
 {
-    Canvas panel(560, 430);
+    Canvas panel(560, 480);
     fillRounded(panel, 0, 22, ink);
     fillRounded(panel, 4, 18, gold);
     fillRounded(panel, 8, 14, parchment);
@@ -287,13 +285,16 @@ Canvas menu()
     caption(panel, "PRESS ANY KEY", centre, 206, 5, sf::Color(200, 70, 56));
     caption(panel, "TO START", centre, 254, 5, sf::Color(200, 70, 56));
 
-    keyCap(panel, 110, 304, 44, "W");
-    keyCap(panel, 62, 352, 44, "A");
-    keyCap(panel, 110, 352, 44, "S");
-    keyCap(panel, 158, 352, 44, "D");
-    BlockLetters::draw(panel, "TO WALK", 216, 344, 4, ink);
-    keyCap(panel, 408, 304, 84, "ESC");
-    caption(panel, "QUITS", 450, 364, 4, ink);
+    // The keys on the left, what they do in one column to their right.
+    constexpr int keys = 117;
+    constexpr int words = keys + 3 * 48 + 22;
+    keyCap(panel, keys + 48, 306, 44, "W");
+    keyCap(panel, keys, 354, 44, "A");
+    keyCap(panel, keys + 48, 354, 44, "S");
+    keyCap(panel, keys + 96, 354, 44, "D");
+    BlockLetters::draw(panel, "TO WALK", words, 346, 4, ink);
+    keyCap(panel, keys, 412, 92, "ESC");
+    BlockLetters::draw(panel, "TO QUIT", words, 420, 4, ink);
     return panel;
 }
 } // namespace TitleArt

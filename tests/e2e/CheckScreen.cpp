@@ -15,6 +15,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

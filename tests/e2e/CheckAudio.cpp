@@ -1,0 +1,381 @@
+// Checks what the game played, as OpenAL's wave driver recorded it, against the
+// game's own sound files and the moments the test pressed and released keys.
+//
+//   velmora_check_audio <recording.wav> <repository root> <marks file>
+//
+// The marks file has one "<name> <seconds>" line per moment, in the test's own
+// clock: start (the key that left the title screen went down), walk1_down,
+// walk1_up, walk2_down, walk2_up (two walks with a direction key held) and
+// close; title_seen (the title screen was seen) is optional.
+//
+// What it checks:
+// - the recording begins with the title music: sample for sample the decoded
+//   title file, scaled by one gain;
+// - it then switches to the game music (the decoded game file again, at about a
+//   tenth of the title's gain, since the game music plays at volume 10) and the
+//   title music is gone;
+// - with the game music taken away, what is left is quiet, except for footsteps:
+//   several of them while a key is held, none while no key is.
+//
+// Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Config.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+/// One channel of sound: the mean of the channels of a file.
+struct Track
+{
+    unsigned int rate = 0;
+    std::vector<float> samples;
+
+    std::size_t at(double seconds) const
+    {
+        return static_cast<std::size_t>(std::max(0.0, seconds) * rate);
+    }
+    double seconds(std::size_t index) const { return static_cast<double>(index) / rate; }
+};
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(2);
+}
+
+std::uint32_t readLe(const unsigned char* bytes, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+/// The wave driver writes 32-bit float or 16-bit integer samples, plain or as
+/// WAVE_FORMAT_EXTENSIBLE, which sf::InputSoundFile does not all read.
+Track readRecording(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
+        fail("not a WAV file: " + path);
+
+    unsigned int format = 0;
+    unsigned int channels = 0;
+    unsigned int bits = 0;
+    Track track;
+    std::size_t pos = 12;
+    while (pos + 8 <= file.size())
+    {
+        const std::string id(reinterpret_cast<const char*>(&file[pos]), 4);
+        std::size_t size = readLe(&file[pos + 4], 4);
+        const std::size_t body = pos + 8;
+        // The driver fixes the sizes when it closes; trust the file's length over them.
+        size = std::min(size, file.size() - body);
+        if (id == "fmt " && size >= 16)
+        {
+            format = readLe(&file[body], 2);
+            channels = readLe(&file[body + 2], 2);
+            track.rate = readLe(&file[body + 4], 4);
+            bits = readLe(&file[body + 14], 2);
+            if (format == 0xFFFE && size >= 26)
+                format = readLe(&file[body + 24], 2); // the sub-format GUID starts with the plain code
+        }
+        else if (id == "data" && channels > 0)
+        {
+            const bool isFloat = format == 3 && bits == 32;
+            if (!isFloat && !(format == 1 && bits == 16))
+                fail("unsupported sample format in " + path);
+            const std::size_t frameBytes = channels * bits / 8;
+            const std::size_t frames = size / frameBytes;
+            track.samples.resize(frames);
+            for (std::size_t f = 0; f < frames; ++f)
+            {
+                float sum = 0.f;
+                for (unsigned int c = 0; c < channels; ++c)
+                {
+                    const unsigned char* s = &file[body + f * frameBytes + c * bits / 8];
+                    if (isFloat)
+                    {
+                        const std::uint32_t word = readLe(s, 4);
+                        float value;
+                        std::memcpy(&value, &word, 4);
+                        sum += value;
+                    }
+                    else
+                        sum += static_cast<std::int16_t>(readLe(s, 2)) / 32768.f;
+                }
+                track.samples[f] = sum / static_cast<float>(channels);
+            }
+            return track;
+        }
+        pos = body + size + (size & 1);
+    }
+    fail("no sound data in " + path);
+}
+
+Track decode(const std::string& path)
+{
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path))
+        fail("cannot read " + path);
+    const unsigned int channels = file.getChannelCount();
+    std::vector<sf::Int16> interleaved(static_cast<std::size_t>(file.getSampleCount()));
+    interleaved.resize(static_cast<std::size_t>(file.read(interleaved.data(), interleaved.size())));
+    Track track;
+    track.rate = file.getSampleRate();
+    track.samples.resize(interleaved.size() / channels);
+    for (std::size_t f = 0; f < track.samples.size(); ++f)
+    {
+        float sum = 0.f;
+        for (unsigned int c = 0; c < channels; ++c)
+            sum += interleaved[f * channels + c] / 32768.f;
+        track.samples[f] = sum / static_cast<float>(channels);
+    }
+    return track;
+}
+
+std::map<std::string, double> readMarks(const std::string& path)
+{
+    std::ifstream in(path);
+    std::map<std::string, double> marks;
+    std::string name;
+    double seconds;
+    while (in >> name >> seconds)
+        marks[name] = seconds;
+    for (const char* needed : {"start", "walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"})
+        if (marks.count(needed) == 0)
+            fail(std::string("no mark ") + needed + " in " + path);
+    return marks;
+}
+
+std::size_t firstSound(const Track& track)
+{
+    for (std::size_t i = 0; i < track.samples.size(); ++i)
+        if (std::fabs(track.samples[i]) > 1e-3f)
+            return i;
+    return track.samples.size();
+}
+
+/// How a stretch of the recording compares with a stretch of a source: their
+/// normalised correlation, and the gain that maps the source onto it best.
+struct Likeness
+{
+    double correlation = 0.0;
+    double gain = 0.0;
+    double sourceEnergy = 0.0;
+};
+
+/// recording[from, from + length) against source[from - lag, ...); missing source is silence.
+Likeness compare(const Track& recording, std::size_t from, std::size_t length, const Track& source, long lag)
+{
+    double rs = 0.0;
+    double rr = 0.0;
+    double ss = 0.0;
+    for (std::size_t i = from; i < from + length && i < recording.samples.size(); ++i)
+    {
+        const long j = static_cast<long>(i) - lag;
+        const double s = j >= 0 && j < static_cast<long>(source.samples.size()) ? source.samples[j] : 0.0;
+        const double r = recording.samples[i];
+        rs += r * s;
+        rr += r * r;
+        ss += s * s;
+    }
+    Likeness likeness;
+    likeness.sourceEnergy = ss;
+    if (rr > 0.0 && ss > 0.0)
+    {
+        likeness.correlation = rs / std::sqrt(rr * ss);
+        likeness.gain = rs / ss;
+    }
+    return likeness;
+}
+
+/// The lag in [low, high] at which the source best matches the stretch.
+long align(const Track& recording, std::size_t from, std::size_t length, const Track& source, long low, long high,
+           Likeness& best)
+{
+    long bestLag = low;
+    best = Likeness();
+    best.correlation = -2.0;
+    for (long lag = low; lag <= high; ++lag)
+    {
+        const Likeness likeness = compare(recording, from, length, source, lag);
+        if (likeness.correlation > best.correlation)
+        {
+            best = likeness;
+            bestLag = lag;
+        }
+    }
+    return bestLag;
+}
+
+struct Interval
+{
+    double from;
+    double to;
+};
+
+bool check(bool holds, const std::string& what)
+{
+    std::printf("audio: %s: %s\n", holds ? "ok" : "FAILED", what.c_str());
+    return holds;
+}
+
+std::string fixed(double value, int decimals = 2)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file>");
+    const std::string root = argv[2];
+    const Track recording = readRecording(argv[1]);
+    const Track title = decode(root + "/src/Music/Zarrow_and_friends.ogg");
+    const Track game = decode(root + "/src/Music/Morning.ogg");
+    const Track footstep = decode(root + "/src/SoundEffects/passos.wav");
+    const std::map<std::string, double> marks = readMarks(argv[3]);
+    const unsigned int rate = recording.rate;
+    if (title.rate != rate || game.rate != rate || footstep.rate != rate)
+        fail("the sound files and the recording differ in sample rate");
+    std::printf("audio: %.2f s recorded at %u Hz\n", recording.seconds(recording.samples.size()), rate);
+
+    bool ok = true;
+    const std::size_t block = rate / 20; // 50 ms
+
+    // The title music: the first sound of all, found by its lag against the file.
+    const std::size_t onset = firstSound(recording);
+    const long titleLead = static_cast<long>(firstSound(title));
+    Likeness titleMatch;
+    const long titleLag = align(recording, onset + block, 10 * block, title, static_cast<long>(onset) - titleLead - 2048,
+                                static_cast<long>(onset) - titleLead + 2048, titleMatch);
+    ok &= check(titleMatch.correlation > 0.95, "the first sound, at " + fixed(recording.seconds(onset)) +
+                                                   " s, is the title music (correlation " +
+                                                   fixed(titleMatch.correlation, 3) + ")");
+
+    // It goes on, block by block, until the switch.
+    std::size_t titleEnd = onset;
+    for (std::size_t at = onset; at + block <= recording.samples.size(); at += block)
+    {
+        const Likeness likeness = compare(recording, at, block, title, titleLag);
+        if (likeness.sourceEnergy > 1e-3 && likeness.correlation < 0.9)
+            break;
+        titleEnd = at + block;
+    }
+    const Likeness titleWhole = compare(recording, onset, titleEnd - onset, title, titleLag);
+    const double titleSeconds = recording.seconds(titleEnd - onset);
+    ok &= check(titleSeconds > 0.5, "the title music plays for " + fixed(titleSeconds) + " s, at gain " +
+                                        fixed(titleWhole.gain, 3));
+
+    // Everything after the switch is measured from it. Map the test's clock onto the recording's.
+    const double shift = marks.at("start") - recording.seconds(titleEnd);
+    const auto toRecording = [&](const std::string& name) { return marks.at(name) - shift; };
+    const double latest = marks.count("title_seen") ? marks.at("title_seen") : marks.at("start");
+    ok &= check(shift > -0.15 && shift < latest + 0.15,
+                "the switch comes when the starting key went down (the recording began " + fixed(shift) +
+                    " s into the test's clock)");
+
+    // The game music: after the switch, at a tenth of the title's gain.
+    const long gameLead = static_cast<long>(firstSound(game));
+    const std::size_t probe = titleEnd + 2 * block;
+    Likeness gameMatch;
+    const long gameLag = align(recording, probe, 8 * block, game, static_cast<long>(titleEnd) - gameLead - 4410,
+                               static_cast<long>(titleEnd) - gameLead + 8820, gameMatch);
+    ok &= check(gameMatch.correlation > 0.9, "after the switch the game music plays (correlation " +
+                                                 fixed(gameMatch.correlation, 3) + ", starting " +
+                                                 fixed(recording.seconds(gameLag + gameLead) - recording.seconds(titleEnd), 3) +
+                                                 " s after the title music stopped)");
+    const double ratio = gameMatch.gain > 0.0 ? titleWhole.gain / gameMatch.gain : 0.0;
+    ok &= check(ratio > 5.0 && ratio < 20.0, "the game music plays " + fixed(ratio, 1) +
+                                                 " times quieter than the title music (volume 10 against 100)");
+    const Likeness titleAfter = compare(recording, probe, 8 * block, title, titleLag);
+    ok &= check(std::fabs(titleAfter.correlation) < 0.3,
+                "the title music has stopped (correlation " + fixed(titleAfter.correlation, 3) + ")");
+
+    // What is left without the game music: the drip, quiet, and the footsteps.
+    const std::size_t frame = rate / 100; // 10 ms
+    // The switch is known to a block; the frames start a block after it.
+    const std::size_t restFrom = titleEnd + block;
+    std::vector<double> loudness;
+    for (std::size_t at = restFrom; at + frame <= recording.samples.size(); at += frame)
+    {
+        double energy = 0.0;
+        for (std::size_t i = at; i < at + frame; ++i)
+        {
+            const long j = static_cast<long>(i) - gameLag;
+            const double music = j >= 0 && j < static_cast<long>(game.samples.size()) ? game.samples[j] : 0.0;
+            const double rest = recording.samples[i] - gameMatch.gain * music;
+            energy += rest * rest;
+        }
+        loudness.push_back(std::sqrt(energy / frame));
+    }
+    double stepPeak = 0.0;
+    for (std::size_t at = 0; at + frame <= footstep.samples.size(); at += frame)
+    {
+        double energy = 0.0;
+        for (std::size_t i = at; i < at + frame; ++i)
+            energy += footstep.samples[i] * footstep.samples[i];
+        stepPeak = std::max(stepPeak, std::sqrt(energy / frame));
+    }
+    // A footstep, even panned, stands far above the drip; the threshold lies between.
+    const double threshold = 0.1 * stepPeak;
+    const auto timeOfFrame = [&](std::size_t k) { return recording.seconds(restFrom) + 0.01 * static_cast<double>(k); };
+
+    // Onsets: a frame above the threshold after 60 ms below half of it.
+    std::vector<double> onsets;
+    int quietFrames = 6;
+    for (std::size_t k = 0; k < loudness.size(); ++k)
+    {
+        if (loudness[k] > threshold && quietFrames >= 6)
+            onsets.push_back(timeOfFrame(k));
+        quietFrames = loudness[k] < threshold / 2 ? quietFrames + 1 : 0;
+    }
+    std::string heard;
+    for (double t : onsets)
+        heard += " " + fixed(t);
+    std::printf("audio: footstep threshold %.4f; sounds above it begin at (s):%s\n", threshold, heard.c_str());
+
+    const auto onsetsIn = [&](Interval interval) {
+        return std::count_if(onsets.begin(), onsets.end(),
+                             [&](double t) { return t >= interval.from && t < interval.to; });
+    };
+    // Key events reach the game within a frame or two; a footstep lasts a fifth of a second.
+    const Interval walks[] = {
+        {toRecording("walk1_down"), toRecording("walk1_up") + 0.1},
+        {toRecording("walk2_down"), toRecording("walk2_up") + 0.1},
+    };
+    const Interval stills[] = {
+        {recording.seconds(restFrom), toRecording("walk1_down")},
+        {toRecording("walk1_up") + 0.1, toRecording("walk2_down")},
+        {toRecording("walk2_up") + 0.1, std::min(toRecording("close"), recording.seconds(recording.samples.size()))},
+    };
+    for (const Interval& walk : walks)
+    {
+        const long count = onsetsIn(walk);
+        ok &= check(count >= 2, std::to_string(count) + " footsteps while a key was held, " + fixed(walk.from) +
+                                    " s to " + fixed(walk.to) + " s");
+    }
+    for (const Interval& still : stills)
+    {
+        const long count = onsetsIn(still);
+        ok &= check(count == 0, std::to_string(count) + " footsteps with no key held, " + fixed(still.from) +
+                                    " s to " + fixed(still.to) + " s");
+    }
+    return ok ? 0 : 1;
+}
