@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct Decoded
     double seconds() const { return static_cast<double>(frames()) / sampleRate; }
 };
 
-Decoded decode(const std::string& path)
+Decoded decodeFile(const std::string& path)
 {
     Decoded result;
     sf::InputSoundFile file;
@@ -63,6 +64,16 @@ Decoded decode(const std::string& path)
     for (std::size_t i = 0; i < samples.size(); ++i)
         result.channels[i % result.channelCount].push_back(samples[i] / 32768.0);
     return result;
+}
+
+/// The committed file at `path` (below the repository root), decoded once for all tests.
+const Decoded& decode(const std::string& path)
+{
+    static std::map<std::string, Decoded> decoded;
+    auto found = decoded.find(path);
+    if (found == decoded.end())
+        found = decoded.emplace(path, decodeFile((testing_support::sourceRoot() / path).string())).first;
+    return found->second;
 }
 
 double rms(const std::vector<double>& samples, std::size_t first, std::size_t last)
@@ -96,31 +107,31 @@ class GeneratedSound : public ::testing::TestWithParam<SoundCase>
 protected:
     void SetUp() override
     {
-        sound = decode((testing_support::sourceRoot() / GetParam().path).string());
-        ASSERT_GT(sound.frames(), 0u) << "cannot decode " << GetParam().path;
+        sound = &decode(GetParam().path);
+        ASSERT_GT(sound->frames(), 0u) << "cannot decode " << GetParam().path;
     }
 
-    Decoded sound;
+    const Decoded* sound = nullptr;
 };
 
 TEST_P(GeneratedSound, HasTheFormatAndLengthTheGameExpects)
 {
     const SoundCase& expected = GetParam();
-    EXPECT_TRUE(sound.sampleRate == 22050 || sound.sampleRate == 44100) << sound.sampleRate;
+    EXPECT_TRUE(sound->sampleRate == 22050 || sound->sampleRate == 44100) << sound->sampleRate;
     if (expected.requiredChannels != 0)
-        EXPECT_EQ(sound.channelCount, expected.requiredChannels);
+        EXPECT_EQ(sound->channelCount, expected.requiredChannels);
     else
-        EXPECT_TRUE(sound.channelCount == 1 || sound.channelCount == 2) << sound.channelCount;
-    EXPECT_GE(sound.seconds(), expected.minSeconds);
-    EXPECT_LE(sound.seconds(), expected.maxSeconds);
+        EXPECT_TRUE(sound->channelCount == 1 || sound->channelCount == 2) << sound->channelCount;
+    EXPECT_GE(sound->seconds(), expected.minSeconds);
+    EXPECT_LE(sound->seconds(), expected.maxSeconds);
 }
 
 TEST_P(GeneratedSound, IsAudibleWithoutClippingOrOffset)
 {
-    for (unsigned int c = 0; c < sound.channelCount; ++c)
+    for (unsigned int c = 0; c < sound->channelCount; ++c)
     {
         SCOPED_TRACE("channel " + std::to_string(c));
-        const std::vector<double>& samples = sound.channels[c];
+        const std::vector<double>& samples = sound->channels[c];
         double peak = 0.0;
         std::size_t atFullScale = 0;
         for (double sample : samples)
@@ -138,10 +149,10 @@ TEST_P(GeneratedSound, IsAudibleWithoutClippingOrOffset)
 TEST_P(GeneratedSound, LoopsWithoutAClickOrPlaysOnceAndFadesOut)
 {
     const SoundCase& expected = GetParam();
-    for (unsigned int c = 0; c < sound.channelCount; ++c)
+    for (unsigned int c = 0; c < sound->channelCount; ++c)
     {
         SCOPED_TRACE("channel " + std::to_string(c));
-        const std::vector<double>& samples = sound.channels[c];
+        const std::vector<double>& samples = sound->channels[c];
         if (expected.loops)
         {
             // From the last sample back to the first is one more ordinary step.
@@ -149,7 +160,7 @@ TEST_P(GeneratedSound, LoopsWithoutAClickOrPlaysOnceAndFadesOut)
         }
         if (expected.quietTail > 0.0)
         {
-            const auto tail = static_cast<std::size_t>(expected.quietTail * sound.sampleRate);
+            const auto tail = static_cast<std::size_t>(expected.quietTail * sound->sampleRate);
             const double overall = rms(samples, 0, samples.size());
             EXPECT_LT(rms(samples, samples.size() - tail / 4, samples.size()), 0.01 * overall);
             EXPECT_LT(std::abs(samples.back()), 0.002);
@@ -157,13 +168,17 @@ TEST_P(GeneratedSound, LoopsWithoutAClickOrPlaysOnceAndFadesOut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, GeneratedSound, ::testing::Values(titleMusic, gameMusic, waterDrip, footstep), [](const auto& info) {
-    std::string name = info.param.path;
+std::string soundName(const ::testing::TestParamInfo<SoundCase>& sound)
+{
+    std::string name = sound.param.path;
     name = name.substr(name.rfind('/') + 1);
     name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
                name.end());
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Committed, GeneratedSound, ::testing::Values(titleMusic, gameMusic, waterDrip, footstep),
+                         soundName);
 
 // Music must not fall silent in the middle: every second of it carries sound,
 // up to the title music's closing chord.
@@ -172,7 +187,7 @@ TEST(GeneratedMusic, NeverFallsSilentBeforeItsEnd)
     for (const SoundCase& music : {titleMusic, gameMusic})
     {
         SCOPED_TRACE(music.path);
-        const Decoded decoded = decode((testing_support::sourceRoot() / music.path).string());
+        const Decoded& decoded = decode(music.path);
         ASSERT_GT(decoded.frames(), 0u);
         const std::size_t second = decoded.sampleRate;
         const auto end = decoded.frames() - static_cast<std::size_t>((music.quietTail + 1.0) * decoded.sampleRate);
@@ -184,7 +199,7 @@ TEST(GeneratedMusic, NeverFallsSilentBeforeItsEnd)
 // The footstep is played at the moment a foot lands, so it must start at once.
 TEST(GeneratedFootstep, StartsWithinTheFirstFewMilliseconds)
 {
-    const Decoded step = decode((testing_support::sourceRoot() / footstep.path).string());
+    const Decoded step = decode(footstep.path);
     ASSERT_GT(step.frames(), 0u);
     const auto firstLoud = std::find_if(step.channels[0].begin(), step.channels[0].end(),
                                         [](double sample) { return std::abs(sample) > 0.1; });

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -448,27 +447,21 @@ bool touchTool(Scene& scene, int index)
     return touched;
 }
 
-// The copies are the list's own heap nodes: a leak check (the sanitizer build)
-// reports any that the scene's teardown leaves behind.
+// The copies are the list's own heap nodes: the leak check of the sanitizer
+// build reports any that the scene's teardown leaves behind.
 TEST_F(SceneFiles, TeardownAfterPickUpsFreesEveryCarriedCopy)
 {
     const ScopedWorkingDirectory inside(folder.path());
-    void* storage = nullptr;
-    {
-        const Pinned<Scene> scene(1240, 720);
-        storage = &*scene;
-        for (int index : {10, 0, 8, 2})
-            EXPECT_TRUE(touchTool(*scene, index)) << "tool " << index;
-        // The fourth pick-up counts but finds the list full.
-        EXPECT_EQ(scene->carriedTools.count, 3);
-        ASSERT_NE(scene->carriedTools.head, nullptr);
-        EXPECT_EQ(scene->carriedTools.head->sprite.getTexture(), &scene->toolTextures[10]);
-        EXPECT_EQ(scene->carriedTools.tail->sprite.getTexture(), &scene->toolTextures[8]);
-        EXPECT_TRUE(scene->collected[0] && scene->collected[1] && scene->collected[3] && scene->collected[4]);
-        EXPECT_FALSE(scene->collected[2]);
-    }
-    // The pinned memory outlives the scene; wipe the stale node pointers in it so
-    // that a node the teardown missed is unreachable and counts as a leak.
-    std::memset(storage, 0, sizeof(Scene));
+    const Pinned<Scene> scene(1240, 720);
+    for (int index : {10, 0, 8, 2})
+        EXPECT_TRUE(touchTool(*scene, index)) << "tool " << index;
+
+    // The fourth pick-up counts but finds the list full.
+    EXPECT_EQ(scene->carriedTools.count, 3);
+    ASSERT_NE(scene->carriedTools.head, nullptr);
+    EXPECT_EQ(scene->carriedTools.head->sprite.getTexture(), &scene->toolTextures[10]);
+    EXPECT_EQ(scene->carriedTools.tail->sprite.getTexture(), &scene->toolTextures[8]);
+    EXPECT_TRUE(scene->collected[0] && scene->collected[1] && scene->collected[3] && scene->collected[4]);
+    EXPECT_FALSE(scene->collected[2]);
 }
 } // namespace

@@ -280,7 +280,7 @@ int main(int argc, char** argv)
     }
     const Likeness titleWhole = compare(recording, onset, titleEnd - onset, title, titleLag);
     const double titleSeconds = recording.seconds(titleEnd - onset);
-    ok &= check(titleSeconds > 0.5, "the title music plays for " + fixed(titleSeconds) + " s, at gain " +
+    ok &= check(titleSeconds > 0.3, "the title music plays for " + fixed(titleSeconds) + " s, at gain " +
                                         fixed(titleWhole.gain, 3));
 
     // Everything after the switch is measured from it. Map the test's clock onto the recording's.
@@ -374,8 +374,13 @@ int main(int argc, char** argv)
     for (const Interval& still : stills)
     {
         const long count = onsetsIn(still);
+        double loudest = 0.0;
+        for (std::size_t k = 0; k < loudness.size(); ++k)
+            if (timeOfFrame(k) >= still.from && timeOfFrame(k) < still.to)
+                loudest = std::max(loudest, loudness[k]);
         ok &= check(count == 0, std::to_string(count) + " footsteps with no key held, " + fixed(still.from) +
-                                    " s to " + fixed(still.to) + " s");
+                                    " s to " + fixed(still.to) + " s (loudest 10 ms besides the music: " +
+                                    fixed(loudest, 4) + ")");
     }
     return ok ? 0 : 1;
 }

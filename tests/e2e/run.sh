@@ -117,6 +117,9 @@ if [ "$mode" = escape ]; then
     exit 0
 fi
 
+# A moment of title music before play, so the recording holds some.
+sleep 0.5
+
 # The key that starts play must not walk, even held: nothing moves while D stays
 # down, and after its release.
 mark title_seen
