@@ -30,7 +30,7 @@ void Game::run()
 
     showMenu();
 
-    
+    scene.menuMusic.music.stop();
     scene.gameMusic.playMusic();
     scene.waterDrip.playSound();
 

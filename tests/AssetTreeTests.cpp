@@ -71,7 +71,7 @@ std::string extensionOf(const std::string& path)
 }
 
 /// Runs the generator into a fresh folder once for the whole suite.
-class GeneratedTree : public ::testing::Test
+class AssetTreeGenerator : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -92,31 +92,28 @@ protected:
     static int exitCode;
 };
 
-testing_support::TempDir* GeneratedTree::folder = nullptr;
-int GeneratedTree::exitCode = -1;
+testing_support::TempDir* AssetTreeGenerator::folder = nullptr;
+int AssetTreeGenerator::exitCode = -1;
 
-TEST_F(GeneratedTree, HoldsTheSameFilesAsTheCommittedTree)
+TEST_F(AssetTreeGenerator, MatchesTheCommittedTree)
 {
     ASSERT_EQ(exitCode, 0);
     const std::set<std::string> generated = filesBelow(folder->path() / "src");
     const std::set<std::string> inRepository = filesBelow(sourceRoot() / "src");
     ASSERT_FALSE(generated.empty());
-    for (const std::string& file : generated)
-        EXPECT_TRUE(inRepository.count(file)) << "generated but not committed: src/" << file;
     for (const std::string& file : inRepository)
         EXPECT_TRUE(generated.count(file)) << "committed but no longer generated: src/" << file;
-}
 
-TEST_F(GeneratedTree, EveryFileMatchesItsCommittedCopy)
-{
-    ASSERT_EQ(exitCode, 0);
-    for (const std::string& file : filesBelow(folder->path() / "src"))
+    for (const std::string& file : generated)
     {
         SCOPED_TRACE(file);
         const fs::path fresh = folder->path() / "src" / file;
         const fs::path kept = sourceRoot() / "src" / file;
-        if (!fs::exists(kept))
-            continue; // reported by HoldsTheSameFilesAsTheCommittedTree
+        if (!inRepository.count(file))
+        {
+            ADD_FAILURE() << "generated but not committed";
+            continue;
+        }
         const std::string extension = extensionOf(file);
         if (extension == ".png")
         {
@@ -514,7 +511,7 @@ sf::FloatRect characterAt(sf::Vector2f place)
     return sf::FloatRect(place.x, place.y, characterSide, characterSide);
 }
 
-class Layout : public ::testing::Test
+class AssetTreeLayout : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { world = new World(); }
@@ -527,9 +524,9 @@ protected:
     static World* world;
 };
 
-World* Layout::world = nullptr;
+World* AssetTreeLayout::world = nullptr;
 
-TEST_F(Layout, TheStartPlaceTouchesNothing)
+TEST_F(AssetTreeLayout, TheStartPlaceTouchesNothing)
 {
     const sf::FloatRect start = characterAt(startPlace);
     for (const World::Box& box : world->furnitureBoxes())
@@ -540,7 +537,7 @@ TEST_F(Layout, TheStartPlaceTouchesNothing)
     EXPECT_FALSE(world->touchesTool(startPlace));
 }
 
-TEST_F(Layout, NoPieceOrToolOverlapsAnotherOrHidesUnderTheWalls)
+TEST_F(AssetTreeLayout, NoPieceOrToolOverlapsAnotherOrHidesUnderTheWalls)
 {
     std::vector<World::Box> all = world->furnitureBoxes();
     all.insert(all.end(), world->toolBoxes().begin(), world->toolBoxes().end());
@@ -640,7 +637,7 @@ private:
     std::vector<bool> m_reached;
 };
 
-TEST_F(Layout, EveryToolCanBePickedUpOnFoot)
+TEST_F(AssetTreeLayout, EveryToolCanBePickedUpOnFoot)
 {
     const Walkable walkable(*world);
     for (const World::Box& tool : world->toolBoxes())
@@ -652,7 +649,7 @@ TEST_F(Layout, EveryToolCanBePickedUpOnFoot)
     }
 }
 
-TEST_F(Layout, EveryWaterObjectCanBeReachedOnFoot)
+TEST_F(AssetTreeLayout, EveryWaterObjectCanBeReachedOnFoot)
 {
     const Walkable walkable(*world);
     for (const char* name : waterObjects)

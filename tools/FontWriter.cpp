@@ -249,9 +249,8 @@ std::vector<std::uint8_t> maxpTable(const std::vector<Glyph>& glyphs)
     return out.data();
 }
 
-std::vector<std::uint8_t> os2Table(const std::vector<Glyph>& glyphs)
+std::vector<std::uint8_t> os2Table()
 {
-    (void)glyphs;
     Bytes out;
     out.u16(4);
     out.i16(advance);  // every glyph is as wide as every other
@@ -450,7 +449,7 @@ void writeFont(const std::string& root)
     }
     loca.u32(static_cast<std::uint32_t>(glyf.size()));
 
-    const std::vector<std::uint8_t> font = assemble({{"OS/2", os2Table(glyphs)},
+    const std::vector<std::uint8_t> font = assemble({{"OS/2", os2Table()},
                                                      {"cmap", cmapTable()},
                                                      {"glyf", glyf.data()},
                                                      {"head", headTable(glyphs)},

@@ -31,13 +31,11 @@ public:
         return m_values[index] + (m_values[index + 1] - m_values[index]) * fraction;
     }
 
-    /// sin(2 pi cycles).
-    float operator()(double cycles) const { return (*this)(turns(cycles)); }
-
     /// `cycles` as a phase in 1/2^32 of a turn.
     static std::uint32_t turns(double cycles)
     {
-        return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor((cycles - std::floor(cycles)) * 4294967296.0)));
+        const double fraction = cycles - std::floor(cycles);
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(fraction * 4294967296.0)));
     }
 
 private:
@@ -73,7 +71,7 @@ private:
 class Noise
 {
 public:
-    explicit Noise(unsigned int seed) : m_state(seed * 2654435761u + 1u) {}
+    explicit Noise(unsigned int seed) : m_state(seed * 2654435761u | 1u) {}  // never 0, where xorshift sticks
 
     /// Uniform in [-1, 1).
     float next()

@@ -135,14 +135,14 @@ int bassKey(const std::vector<int>& pitches)
 /// Mixes a melody into the canvas with `play`, accenting the notes on strong beats.
 template <typename Instrument>
 void playMelody(AudioBuffer& canvas, const std::vector<ScoreNote>& notes, const Tempo& tempo, int beatsPerBar,
-                int transpose, float velocity, float pan, Instrument play)
+                float velocity, float pan, Instrument play)
 {
     for (const ScoreNote& note : notes)
     {
         const double start = tempo.seconds(note.beat);
         const double length = 0.92 * (tempo.seconds(note.beat + note.beats) - start);
         const bool downbeat = std::fmod(note.beat, beatsPerBar) == 0.0;
-        play(canvas, Note{start, length, note.key + transpose, velocity * (downbeat ? 1.f : 0.88f), pan});
+        play(canvas, Note{start, length, note.key, velocity * (downbeat ? 1.f : 0.88f), pan});
     }
 }
 
@@ -189,7 +189,7 @@ void writeMorning(const std::string& path)
             instruments::shaker(canvas, at(e), e % 2 == 1 ? 0.8f : 0.45f, 0.45f,
                                 static_cast<unsigned int>(bar * 8 + static_cast<std::size_t>(e)));
     }
-    playMelody(canvas, parseMelody(melody, 8), tempo, beatsPerBar, 0, 0.85f, -0.15f, instruments::electricPiano);
+    playMelody(canvas, parseMelody(melody, 8), tempo, beatsPerBar, 0.85f, -0.15f, instruments::electricPiano);
 
     effects::reverb(canvas, 1.6, 0.22f);
     effects::removeDc(canvas);
@@ -283,7 +283,7 @@ void writeTitleMusic(const std::string& path)
 
     std::vector<ScoreNote> tune = parseMelody(melody, 2 * beatsPerBar);
     tune.back().beats += fermataBeats;
-    playMelody(canvas, tune, tempo, beatsPerBar, 0, 0.75f, -0.1f, instruments::flute);
+    playMelody(canvas, tune, tempo, beatsPerBar, 0.75f, -0.1f, instruments::flute);
     for (const ScoreNote& note : tune)
     {
         const float level = celestaLevels[static_cast<std::size_t>(note.beat / beatsPerBar)];

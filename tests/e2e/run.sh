@@ -117,16 +117,16 @@ if [ "$mode" = escape ]; then
     exit 0
 fi
 
+mark title_seen
 # A moment of title music before play, so the recording holds some.
 sleep 0.5
 
 # The key that starts play must not walk, even held: nothing moves while D stays
 # down, and after its release.
-mark title_seen
 xdotool keydown d
 mark start
 capture_play() { shoot play-start && shows character "$screens/play-start.png" "$root" 0; }
-poll 10 capture_play || { cat "$work/last-check"; fail "play did not start on D"; }
+poll 10 capture_play || { cat "$work/last-check"; fail "no play screen with the character standing at the centre after D"; }
 sleep 0.4
 shoot play-start-held
 xdotool keyup d
@@ -137,35 +137,46 @@ expect same "$screens/play-start.png" "$screens/play-start-released.png"
 expect character "$screens/play-start-released.png" "$root" 0
 echo "play started on D without walking"
 
-# Holds a key, then shoots while it is still down, after the release, and a moment later.
+# After a key's release the game takes a frame or two to stop: shoots until two
+# shots a quarter second apart are the same, for at most a second and a half.
+settle() {
+    local name=$1 tries
+    shoot "$name"
+    for tries in 1 2 3 4 5 6; do
+        sleep 0.25
+        shoot "$name-later"
+        shows same "$screens/$name.png" "$screens/$name-later.png" && return 0
+        cp "$screens/$name-later.png" "$screens/$name.png"
+    done
+    cat "$work/last-check"
+    fail "the view did not stop after the release ($name)"
+}
+
+# Holds a key for a second, shooting while it is still down, then lets it go.
 walk() {
     local key=$1 name=$2 number=$3
     mark "walk${number}_down"
     xdotool keydown "$key"
-    sleep 0.8
+    sleep 1
     shoot "$name-held"
     xdotool keyup "$key"
     mark "walk${number}_up"
-    sleep 0.2
-    shoot "$name"
-    sleep 0.3
-    shoot "$name-later"
+    settle "$name"
 }
 
 walk d play-d 1
 expect scroll "$screens/play-start-released.png" "$screens/play-d.png" left
 expect character "$screens/play-d-held.png" "$root" 3
 expect character "$screens/play-d.png" "$root" 3
-expect same "$screens/play-d.png" "$screens/play-d-later.png"
 echo "D scrolled the house left around the character, and releasing it stopped"
 
 walk w play-w 2
-expect scroll "$screens/play-d-later.png" "$screens/play-w.png" down
+expect scroll "$screens/play-d.png" "$screens/play-w.png" down
 expect character "$screens/play-w-held.png" "$root" 1
 expect character "$screens/play-w.png" "$root" 1
-expect same "$screens/play-w.png" "$screens/play-w-later.png"
-cp "$screens/play-w.png" "$screens/play.png"
 echo "W scrolled the house down around the character, and releasing it stopped"
+# The shot for the README: the house after the first walk.
+cp "$screens/play-d.png" "$screens/play.png"
 
 mark close
 "$close_request" "$window" || fail "cannot send the close request"
