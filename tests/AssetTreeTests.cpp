@@ -212,7 +212,9 @@ TEST(AssetTree, EverySoundAndTheFontArePresent)
         ASSERT_TRUE(file.openFromFile(committed(path)));
         EXPECT_GT(file.getSampleCount(), 0u);
     }
-    EXPECT_GT(fs::file_size(committed("src/Fonts/Pixel Emulator.otf")), 0u);
+    const std::string font = committed("src/Fonts/Pixel Emulator.otf");
+    ASSERT_TRUE(fs::exists(font));
+    EXPECT_GT(fs::file_size(font), 0u);
 }
 
 unsigned int inkIn(const sf::Image& image, sf::IntRect area)
@@ -547,6 +549,12 @@ TEST_F(AssetTreeLayout, NoPieceOrToolOverlapsAnotherOrHidesUnderTheWalls)
             EXPECT_FALSE(overlaps(all[a].bounds, all[b].bounds)) << all[a].name << " and " << all[b].name;
         const sf::FloatRect& box = all[a].bounds;
         const sf::Image& walls = world->walls();
+        const bool inside = box.left >= 0.f && box.top >= 0.f &&
+                            box.left + box.width <= static_cast<float>(walls.getSize().x) &&
+                            box.top + box.height <= static_cast<float>(walls.getSize().y);
+        EXPECT_TRUE(inside) << all[a].name << " lies outside the house";
+        if (!inside)
+            continue;
         unsigned int covered = 0;
         for (int y = static_cast<int>(box.top); y < static_cast<int>(std::ceil(box.top + box.height)); ++y)
             for (int x = static_cast<int>(box.left); x < static_cast<int>(std::ceil(box.left + box.width)); ++x)

@@ -442,6 +442,18 @@ TEST_P(SceneDrawingFixture, DrawsEveryObjectAtItsPlaceInTheFixedOrder)
     EXPECT_EQ(countColour(frame, otherFrameColour), 0) << "the character shows its first frame";
 }
 
+TEST_P(SceneDrawingFixture, DrawsBalloonsAndToolsOverTheCharacter)
+{
+    // As if the house had scrolled them onto the character (620..740, 360..420).
+    Scene& world = **scene;
+    world.balloons[1].sprite.setPosition(640.f, 380.f);
+    world.toolSprites[7].setPosition(690.f, 380.f);
+    const sf::Image frame = renderFrame();
+    EXPECT_EQ(frame.getPixel(660, 400), balloon2Colour) << "balloon 1 over the character";
+    EXPECT_EQ(frame.getPixel(695, 385), toolColour(8)) << "tool 8 over the character";
+    EXPECT_EQ(frame.getPixel(720, 410), characterColour) << "the character beside them";
+}
+
 TEST_P(SceneDrawingFixture, NeverShowsTheShadowOrTheToolsOutOfPlay)
 {
     Scene& world = **scene;

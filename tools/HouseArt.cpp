@@ -17,11 +17,9 @@ struct Area
     int top;
     int width;
     int height;
-
-    bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
 };
 
-// World pixels. The character is 48 x 48, so every doorway is at least 90 wide.
+// Rooms, walls and doorways in world pixels (the floor and walls are shown at (0, 0), scale 1).
 const Area bathroom{8, 8, 424, 186};
 const Area kitchenRoom{8, 210, 424, 362};
 const Area livingRoom{448, 8, 840, 424};
@@ -65,6 +63,7 @@ const WallPiece wallPieces[] = {
     {{1000, 832, 80, 8}, window},
 };
 
+// The character is 48 x 48, so every doorway is at least 90 wide.
 const Area doorways[] = {
     {432, 60, 16, 100},   // bathroom - living room
     {432, 300, 16, 100},  // kitchen - living room
@@ -446,7 +445,6 @@ Canvas gnome()
     return fromRows(
         {
             "..R..",
-            ".RRR.",
             ".RrR.",
             "RRRRR",
             "SESES",

@@ -20,6 +20,11 @@ screens="$build/e2e-screens"
 rm -rf "$work"
 mkdir -p "$work" "$screens"
 
+# A preload meant for the game (the sanitizer build's) stays away from the X
+# server and the tools around it.
+game_preload=${LD_PRELOAD:-}
+unset LD_PRELOAD
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -62,7 +67,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 
 printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/played.wav" >"$work/alsoft.conf"
 started=$EPOCHREALTIME
-env -u ALSOFT_DRIVERS ALSOFT_CONF="$work/alsoft.conf" "$game" >"$work/game.out" 2>"$work/game.err" &
+env -u ALSOFT_DRIVERS ALSOFT_CONF="$work/alsoft.conf" ${game_preload:+LD_PRELOAD="$game_preload"} "$game" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Velmora$' | head -n 1) || true
