@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -216,22 +217,22 @@ bool touchTool(Scene& scene, int index)
     return touched;
 }
 
-/// Window pixels covered by `sprite` when drawn with no rotation and a positive scale.
-sf::IntRect pixelArea(const sf::Sprite& sprite)
+/// Whether something drawn later may cover window pixel (x, y).
+using Cover = std::function<bool(unsigned int x, unsigned int y)>;
+
+const Cover nothingOver = [](unsigned int, unsigned int) { return false; };
+
+/// Where the walls picture, drawn at (0, 0), is not fully transparent.
+Cover wallsOver(const sf::Image& walls)
 {
-    const sf::FloatRect bounds = sprite.getGlobalBounds();
-    const int left = static_cast<int>(std::floor(bounds.left));
-    const int top = static_cast<int>(std::floor(bounds.top));
-    return {left, top, static_cast<int>(std::ceil(bounds.left + bounds.width)) - left,
-            static_cast<int>(std::ceil(bounds.top + bounds.height)) - top};
+    return [&walls](unsigned int x, unsigned int y) { return walls.getPixel(x, y).a != 0; };
 }
 
 /// Checks that every opaque texel of `picture`, drawn at `position` and `scale`,
 /// shows its own colour at the window pixel nearest the texel's centre, except
-/// where an opaque-or-partly-opaque pixel of `cover` (drawn over it at (0, 0)) lies.
-/// Returns how many texels were checked.
+/// where `covered` says a later draw may lie. Returns how many texels were checked.
 int expectPictureShown(const sf::Image& frame, const sf::Image& picture, sf::Vector2f position, float scale,
-                       const sf::Image* cover, const std::string& what)
+                       const Cover& covered, const std::string& what)
 {
     int checked = 0;
     int wrong = 0;
@@ -248,7 +249,7 @@ int expectPictureShown(const sf::Image& frame, const sf::Image& picture, sf::Vec
                 continue;
             const auto ux = static_cast<unsigned int>(x);
             const auto uy = static_cast<unsigned int>(y);
-            if (cover != nullptr && cover->getPixel(ux, uy).a != 0)
+            if (covered(ux, uy))
                 continue;
             ++checked;
             if (frame.getPixel(ux, uy) != texel && ++wrong <= 3)
@@ -293,31 +294,75 @@ bool sameImage(const sf::Image& a, const sf::Image& b)
     return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
 }
 
-TEST_P(SceneDrawing, ShowsTheOpaqueWallsOverEverythingButTheCarriedTools)
+/// A texel of the walls picture in the middle of a 9 x 9 fully opaque block.
+std::optional<sf::Vector2u> thickWallTexel(const sf::Image& walls)
 {
-    const sf::Image frame = renderFrame();
-    const sf::Image walls = scene.value()->walls.texture.copyToImage();
-    EXPECT_GT(expectPictureShown(frame, walls, {0.f, 0.f}, 1.f, nullptr, "walls"), 0);
+    const sf::Vector2u size = walls.getSize();
+    for (unsigned int y = 4; y + 4 < size.y; ++y)
+        for (unsigned int x = 4; x + 4 < size.x; ++x)
+        {
+            bool solid = true;
+            for (unsigned int dy = 0; dy < 9 && solid; ++dy)
+                for (unsigned int dx = 0; dx < 9 && solid; ++dx)
+                    solid = walls.getPixel(x + dx - 4, y + dy - 4).a == 255;
+            if (solid)
+                return sf::Vector2u(x, y);
+        }
+    return std::nullopt;
+}
 
-    // The character stands at (620, 360) at scale 1.5 wherever the walls leave it bare.
-    const SpriteAnimation& player = scene.value()->player;
-    const sf::IntRect frameRect = player.sprite.getTextureRect();
+TEST_P(SceneDrawing, ShowsTheWallsOverTheCharacterWhereTheyOverlap)
+{
+    Scene& world = **scene;
+    const sf::Image walls = world.walls.texture.copyToImage();
+    const SpriteAnimation& player = world.player;
+    const sf::FloatRect character = player.sprite.getGlobalBounds();
+    if (GetParam() == AssetTree::Committed)
+    {
+        // The committed house starts the character in an open room: scroll it onto a wall.
+        const std::optional<sf::Vector2u> texel = thickWallTexel(walls);
+        ASSERT_TRUE(texel.has_value()) << "the walls have no thick part";
+        world.moveWorld({std::round(character.left + character.width / 2.f) - static_cast<float>(texel->x),
+                         std::round(character.top + character.height / 2.f) - static_cast<float>(texel->y)});
+    }
+    const sf::Vector2f wallsAt = world.walls.sprite.getPosition();
+    const sf::Image frame = renderFrame();
+
+    // Nothing is drawn after the walls but the carried tools, and none is carried yet.
+    EXPECT_GT(expectPictureShown(frame, walls, wallsAt, 1.f, nothingOver, "walls"), 0);
+
+    const auto wallAt = [&walls, wallsAt](unsigned int x, unsigned int y) {
+        const float tx = static_cast<float>(x) - wallsAt.x;
+        const float ty = static_cast<float>(y) - wallsAt.y;
+        if (tx < 0.f || ty < 0.f || tx >= static_cast<float>(walls.getSize().x) || ty >= static_cast<float>(walls.getSize().y))
+            return sf::Uint8(0);
+        return walls.getPixel(static_cast<unsigned int>(tx), static_cast<unsigned int>(ty)).a;
+    };
+    // The character stands at (620, 360) at scale 1.5 wherever nothing drawn later lies.
+    const Cover laterDraws = [&world, &wallAt](unsigned int x, unsigned int y) {
+        const sf::Vector2f centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        bool covered = wallAt(x, y) != 0;
+        for (const SpriteAnimation& balloon : world.balloons)
+            covered = covered || balloon.sprite.getGlobalBounds().contains(centre);
+        for (int index : Scene::toolsInPlay)
+            covered = covered || world.toolSprites[index].getGlobalBounds().contains(centre);
+        return covered;
+    };
     sf::Image firstFrame;
     firstFrame.create(player.frameWidth, player.frameHeight);
-    firstFrame.copy(player.texture.copyToImage(), 0, 0, frameRect);
-    EXPECT_GT(expectPictureShown(frame, firstFrame, {620.f, 360.f}, 1.5f, &walls, "character"), 0);
+    firstFrame.copy(player.texture.copyToImage(), 0, 0, player.sprite.getTextureRect());
+    EXPECT_GT(expectPictureShown(frame, firstFrame, {620.f, 360.f}, 1.5f, laterDraws, "character"), 0);
 
-    // How much of the character the walls hide here (none is fine for the committed tree).
+    // Opaque texels of the character that lie under opaque walls, where the walls showed.
     int hidden = 0;
-    const sf::IntRect area = pixelArea(player.sprite);
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x)
-            hidden += walls.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)).a == 255 ? 1 : 0;
-    if (GetParam() == AssetTree::Fixture)
-    {
-        EXPECT_EQ(hidden, 30 * 60 + 70 * 20) << "the fixture's walls hide the character's left 30 columns and a strip on top";
-    }
-    RecordProperty("characterPixelsUnderOpaqueWalls", hidden);
+    for (unsigned int ty = 0; ty < player.frameHeight; ++ty)
+        for (unsigned int tx = 0; tx < player.frameWidth; ++tx)
+        {
+            const auto x = static_cast<unsigned int>(620.f + (static_cast<float>(tx) + 0.5f) * 1.5f);
+            const auto y = static_cast<unsigned int>(360.f + (static_cast<float>(ty) + 0.5f) * 1.5f);
+            hidden += firstFrame.getPixel(tx, ty).a == 255 && wallAt(x, y) == 255 ? 1 : 0;
+        }
+    EXPECT_GT(hidden, 0) << "the walls overlap the character nowhere";
 }
 
 TEST_P(SceneDrawing, ShowsCarriedToolsBesideTheCharacterAtScaleTwoAndLeavesThemInTheHouse)
@@ -349,9 +394,17 @@ TEST_P(SceneDrawing, ShowsCarriedToolsBesideTheCharacterAtScaleTwoAndLeavesThemI
             const int tool = pickedUp[shown];
             const sf::Image picture = world.toolTextures[tool].copyToImage();
             const std::string name = "tool " + std::to_string(tool);
-            EXPECT_GT(expectPictureShown(frame, picture, {620.f + offsets[shown], 360.f}, 2.f, nullptr, name + " carried"), 0);
+            // A copy drawn later may overlap this one.
+            const Cover laterCopies = [&carriedAreas, shown](unsigned int x, unsigned int y) {
+                return std::any_of(carriedAreas.begin() + shown + 1, carriedAreas.end(), [x, y](const sf::IntRect& area) {
+                    return area.contains(static_cast<int>(x), static_cast<int>(y));
+                });
+            };
+            EXPECT_GT(expectPictureShown(frame, picture, {620.f + offsets[shown], 360.f}, 2.f, laterCopies,
+                                         name + " carried"),
+                      0);
             EXPECT_GT(expectPictureShown(frame, picture, world.toolSprites[tool].getPosition(),
-                                         world.toolSprites[tool].getScale().x, &walls, name + " in the house"),
+                                         world.toolSprites[tool].getScale().x, wallsOver(walls), name + " in the house"),
                       0);
         }
         // Nothing else changes: a larger copy, or one drawn elsewhere, would spill out.

@@ -118,7 +118,6 @@ struct TableFixture
     SceneFixture tree;
 };
 
-// ---------------------------------------------------------------------------
 // Scrolling the house
 
 TEST(SceneMoveWorld, MovesTheHouseTheToolsInPlayAndTheBalloonsButNotTheCharacter)
@@ -185,7 +184,6 @@ TEST(SceneMoveWorld, TheFirstStepPlacesTheDripRelativeToTheAquarium)
     EXPECT_EQ(sf::Vector3f(tank.x - 556.f, 0.f, tank.y - 196.f), scene->waterDrip.sound.getPosition());
 }
 
-// ---------------------------------------------------------------------------
 // Collision response: every row of the rule, walking right (code 3)
 
 struct ResponseCase
@@ -242,7 +240,6 @@ TEST_P(SceneCollisionResponse, FollowsTheRule)
 
 INSTANTIATE_TEST_SUITE_P(Rows, SceneCollisionResponse, testing::ValuesIn(responseCases));
 
-// ---------------------------------------------------------------------------
 // Walking into an obstacle
 
 class SceneWalkIntoObstacle : public testing::TestWithParam<Direction>
@@ -375,7 +372,6 @@ TEST(SceneTurn, LeavingTheContactClearsTheBlockedDirection)
     EXPECT_EQ(noDirection, scene.player.blockedDirection);
 }
 
-// ---------------------------------------------------------------------------
 // Scroll bounds
 
 struct BoundCase
@@ -490,7 +486,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SceneOnBound,
                                          OnBoundCase{right, {-615.f, 0.f}, true},
                                          OnBoundCase{right, {-615.5f, 0.f}, false}));
 
-// ---------------------------------------------------------------------------
 // Footsteps
 
 TEST(SceneFootsteps, SoundOnceOnColumnTwoAndOnceOnColumnSixPerCycle)

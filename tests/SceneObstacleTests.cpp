@@ -104,7 +104,6 @@ void addTools(SceneFixture& tree)
         tree.addSolidPicture(toolPicture(index));
 }
 
-// ---------------------------------------------------------------------------
 // Furniture and walls
 
 TEST(SceneHitsFurniture, EveryPieceBlocksOnItsBoundsAndTheHoseAndWallsOnlyWhereNotTransparent)
@@ -220,7 +219,6 @@ TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsB
     EXPECT_TRUE(scene->hitsFurniture());
 }
 
-// ---------------------------------------------------------------------------
 // Tools
 
 struct ToolsFixture

@@ -76,7 +76,7 @@ window=$(timeout 20 xdotool search --sync --name '^Velmora$' | head -n 1) || tru
 size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [ "$size" = "1240x720" ] || fail "the window is $size, not 1240x720"
 echo "window $window: Velmora, $size"
-xdotool windowfocus --sync "$window"
+timeout 5 xdotool windowfocus --sync "$window" || fail "cannot give the window the keyboard focus"
 
 shoot() { import -silent -window "$window" "$screens/$1.png"; }
 shows() { "$check_screen" "$@" >"$work/last-check" 2>&1; }
