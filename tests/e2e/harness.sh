@@ -197,6 +197,20 @@ expect_still() {
     [ "$result" -eq 0 ] || fail "the view still changes with every key released ($1): $(cat "$work/last-check")"
 }
 
+# start_play <game> <repository root>: the game on the committed tree, from
+# its title screen into play with Return; the shots "title" and "play" remain.
+start_play() {
+    start_xvfb
+    start_game "$1" "$2"
+    find_window
+    focus_window
+    poll 15 bash -c "import -silent -window '$window' '$screens/title.png' && '$check_screen' title '$screens/title.png' '$2' >/dev/null" \
+        || fail "the title screen did not show"
+    press Return
+    poll 10 harness_play_shown || fail "Return did not start play"
+}
+harness_play_shown() { shoot play && shots_differ title play; }
+
 # shots_differ <a> <b>: the two named shots differ (a failing comparison is not a difference).
 shots_differ() {
     local result=0

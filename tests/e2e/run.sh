@@ -15,89 +15,26 @@ set -euo pipefail
 
 mode=$1 game=$2 close_request=$3 check_screen=$4 check_audio=$5 build=$6
 root=$(pwd)
-work="$build/e2e-work/$mode"
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 screens="$build/e2e-screens"
-rm -rf "$work"
-mkdir -p "$work" "$screens"
-
-# A preload meant for the game (the sanitizer build's) stays away from the X
-# server and the tools around it.
-game_preload=${LD_PRELOAD:-}
-unset LD_PRELOAD
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-xvfb_pid=
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
+harness_begin "$build/e2e-work/$mode"
 
 # Seconds since the game was started, for the marks the audio check reads.
 started=
 elapsed() { awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.3f", now - then }'; }
 mark() { echo "$1 $(elapsed)" >>"$work/marks"; }
 
-# Runs "$@" every 50 ms until it succeeds, for at most $1 seconds.
-poll() {
-    local limit=$1
-    shift
-    local deadline
-    deadline=$(awk -v now="$EPOCHREALTIME" -v limit="$limit" 'BEGIN { printf "%.3f", now + limit }')
-    until "$@"; do
-        awk -v now="$EPOCHREALTIME" -v deadline="$deadline" 'BEGIN { exit !(now > deadline) }' && return 1
-        sleep 0.05
-    done
-}
-
-# The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
+start_xvfb
 printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/played.wav" >"$work/alsoft.conf"
 started=$EPOCHREALTIME
-env -u ALSOFT_DRIVERS ALSOFT_CONF="$work/alsoft.conf" ${game_preload:+LD_PRELOAD="$game_preload"} "$game" >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^Velmora$' | head -n 1) || true
-[ -n "$window" ] || fail "no window titled Velmora appeared"
-[ "$(xdotool getwindowname "$window")" = "Velmora" ] || fail "the window is titled '$(xdotool getwindowname "$window")'"
-size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-[ "$size" = "1240x720" ] || fail "the window is $size, not 1240x720"
-echo "window $window: Velmora, $size"
+start_game "$game" "$root" "$work/alsoft.conf"
+find_window
+echo "window $window: $(xdotool getwindowname "$window"), 1240x720"
 timeout 5 xdotool windowfocus --sync "$window" || fail "cannot give the window the keyboard focus"
 
-shoot() { import -silent -window "$window" "$screens/$1.png"; }
 shows() { "$check_screen" "$@" >"$work/last-check" 2>&1; }
 expect() {
     "$check_screen" "$@" || fail "check_screen $*"
-}
-# Keys are held down for a while: the game reads them once per update.
-press() {
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-}
-
-# Waits for the game to end on its own; its exit code must be 0.
-expect_exit() {
-    poll 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end after $1"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=
-    [ "$status" -eq 0 ] || fail "the game ended with exit code $status after $1"
-    echo "the game ended with exit code 0 after $1"
 }
 
 # SFML reports failures on the error stream (a missing file, a frame drawn into

@@ -24,16 +24,7 @@ keys=(w a s d Escape r Left Up space Return e)
 delays=(1 2 3 5 8)
 
 harness_begin "$build/reliability/key-burst"
-start_xvfb
-start_game "$game" "$root"
-find_window
-focus_window
-
-poll 15 bash -c "import -silent -window '$window' '$screens/title.png' && '$check_screen' title '$screens/title.png' '$root' >/dev/null" \
-    || fail "the title screen did not show"
-press Return
-started() { shoot play && shots_differ title play; }
-poll 10 started || fail "Return did not start play"
+start_play "$game" "$root"
 expect_still round-0
 
 # A fixed linear congruential sequence, the same on every machine and shell.

@@ -43,16 +43,7 @@ tolerance_kib=${VELMORA_RSS_TOLERANCE_KIB:-$tolerance_kib}
 export GLIBC_TUNABLES=glibc.malloc.trim_threshold=131072:glibc.malloc.mmap_threshold=131072
 
 harness_begin "$build/reliability/long-play"
-start_xvfb
-start_game "$game" "$root"
-find_window
-focus_window
-
-poll 15 bash -c "import -silent -window '$window' '$screens/title.png' && '$check_screen' title '$screens/title.png' '$root' >/dev/null" \
-    || fail "the title screen did not show"
-press Return
-started() { shoot play && shots_differ title play; }
-poll 10 started || fail "Return did not start play"
+start_play "$game" "$root"
 echo "play started; walking for $seconds s"
 
 play_start=$(now_us)
