@@ -106,8 +106,7 @@ corner_is_white title-later || fail "the title screen did not stay"
 echo "the title screen waits"
 
 press Return
-started() { shoot play && shots_differ title play; }
-poll 10 started || fail "Return did not start play"
+poll 10 harness_play_shown || fail "Return did not start play"
 expect_running "the start of play"
 echo "Return started play"
 
