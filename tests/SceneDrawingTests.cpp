@@ -1,4 +1,5 @@
 #include "Scene.hpp"
+#include "SceneFixture.hpp"
 #include "TestSupport.hpp"
 
 #include <SFML/Graphics/Color.hpp>
@@ -23,6 +24,7 @@
 
 namespace
 {
+using testing_support::touchTool;
 namespace fs = std::filesystem;
 using testing_support::captureWindow;
 using testing_support::Pinned;
@@ -205,17 +207,6 @@ protected:
 };
 
 std::unique_ptr<TempDir> SceneDrawing::house;
-
-/// Touches the tool by laying its sprite on the character, then puts it back.
-bool touchTool(Scene& scene, int index)
-{
-    sf::Sprite& tool = scene.toolSprites[index];
-    const sf::Vector2f home = tool.getPosition();
-    tool.setPosition(scene.player.sprite.getPosition() + sf::Vector2f(1.f, 1.f));
-    const bool touched = scene.hitsTool();
-    tool.setPosition(home);
-    return touched;
-}
 
 /// Whether something drawn later may cover window pixel (x, y).
 using Cover = std::function<bool(unsigned int x, unsigned int y)>;

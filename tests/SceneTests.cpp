@@ -1,4 +1,5 @@
 #include "Scene.hpp"
+#include "SceneFixture.hpp"
 #include "TestSupport.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -18,9 +19,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
+using testing_support::touchTool;
 namespace fs = std::filesystem;
 using testing_support::Pinned;
 using testing_support::ScopedWorkingDirectory;
@@ -217,14 +220,15 @@ struct Picture
     const sf::Sprite& sprite;
 };
 
-TEST(SceneWithCommittedAssets, LoadsEveryPictureSoundAndTheFont)
-{
-    ASSERT_TRUE(committedTreeExists());
-    const ScopedWorkingDirectory inside(testing_support::sourceRoot());
-    const Pinned<Scene> built(1240, 720);
-    const Scene& scene = *built;
+const char* const toolNames[11] = {
+    "toolSprites[0]", "toolSprites[1]", "toolSprites[2]", "toolSprites[3]", "toolSprites[4]", "toolSprites[5]",
+    "toolSprites[6]", "toolSprites[7]", "toolSprites[8]", "toolSprites[9]", "toolSprites[10]",
+};
 
-    const Picture pictures[] = {
+/// The seventeen single pictures of the scene, in declared order.
+std::vector<Picture> stillPictures(const Scene& scene)
+{
+    return {
         {"floor", scene.floor.texture, scene.floor.sprite},
         {"walls", scene.walls.texture, scene.walls.sprite},
         {"bookshelf", scene.bookshelf.texture, scene.bookshelf.sprite},
@@ -243,6 +247,16 @@ TEST(SceneWithCommittedAssets, LoadsEveryPictureSoundAndTheFont)
         {"fridge", scene.fridge.texture, scene.fridge.sprite},
         {"shadow", scene.shadow.texture, scene.shadow.sprite},
     };
+}
+
+TEST(SceneWithCommittedAssets, LoadsEveryPictureSoundAndTheFont)
+{
+    ASSERT_TRUE(committedTreeExists());
+    const ScopedWorkingDirectory inside(testing_support::sourceRoot());
+    const Pinned<Scene> built(1240, 720);
+    const Scene& scene = *built;
+
+    const std::vector<Picture> pictures = stillPictures(scene);
     for (const Picture& picture : pictures)
     {
         SCOPED_TRACE(picture.name);
@@ -286,42 +300,18 @@ TEST(SceneWithoutAssets, BuildsWithEveryObjectPresentAndEmpty)
 
     EXPECT_TRUE(scene.window.isOpen());
 
-    const Picture pictures[] = {
+    std::vector<Picture> pictures = {
         {"player", scene.player.texture, scene.player.sprite},
         {"balloons[0]", scene.balloons[0].texture, scene.balloons[0].sprite},
         {"balloons[1]", scene.balloons[1].texture, scene.balloons[1].sprite},
         {"balloons[2]", scene.balloons[2].texture, scene.balloons[2].sprite},
         {"balloons[3]", scene.balloons[3].texture, scene.balloons[3].sprite},
         {"balloons[4]", scene.balloons[4].texture, scene.balloons[4].sprite},
-        {"floor", scene.floor.texture, scene.floor.sprite},
-        {"walls", scene.walls.texture, scene.walls.sprite},
-        {"bookshelf", scene.bookshelf.texture, scene.bookshelf.sprite},
-        {"sofa", scene.sofa.texture, scene.sofa.sprite},
-        {"fountain", scene.fountain.texture, scene.fountain.sprite},
-        {"plant", scene.plant.texture, scene.plant.sprite},
-        {"gnome", scene.gnome.texture, scene.gnome.sprite},
-        {"vase", scene.vase.texture, scene.vase.sprite},
-        {"kitchen", scene.kitchen.texture, scene.kitchen.sprite},
-        {"bed", scene.bed.texture, scene.bed.sprite},
-        {"table", scene.table.texture, scene.table.sprite},
-        {"sink", scene.sink.texture, scene.sink.sprite},
-        {"hose", scene.hose.texture, scene.hose.sprite},
-        {"bathtub", scene.bathtub.texture, scene.bathtub.sprite},
-        {"aquarium", scene.aquarium.texture, scene.aquarium.sprite},
-        {"fridge", scene.fridge.texture, scene.fridge.sprite},
-        {"shadow", scene.shadow.texture, scene.shadow.sprite},
-        {"toolSprites[0]", scene.toolTextures[0], scene.toolSprites[0]},
-        {"toolSprites[1]", scene.toolTextures[1], scene.toolSprites[1]},
-        {"toolSprites[2]", scene.toolTextures[2], scene.toolSprites[2]},
-        {"toolSprites[3]", scene.toolTextures[3], scene.toolSprites[3]},
-        {"toolSprites[4]", scene.toolTextures[4], scene.toolSprites[4]},
-        {"toolSprites[5]", scene.toolTextures[5], scene.toolSprites[5]},
-        {"toolSprites[6]", scene.toolTextures[6], scene.toolSprites[6]},
-        {"toolSprites[7]", scene.toolTextures[7], scene.toolSprites[7]},
-        {"toolSprites[8]", scene.toolTextures[8], scene.toolSprites[8]},
-        {"toolSprites[9]", scene.toolTextures[9], scene.toolSprites[9]},
-        {"toolSprites[10]", scene.toolTextures[10], scene.toolSprites[10]},
     };
+    for (const Picture& picture : stillPictures(scene))
+        pictures.push_back(picture);
+    for (int k = 0; k < 11; ++k)
+        pictures.push_back({toolNames[k], scene.toolTextures[k], scene.toolSprites[k]});
     for (const Picture& picture : pictures)
     {
         SCOPED_TRACE(picture.name);
@@ -434,17 +424,6 @@ TEST_F(SceneFiles, EachObjectReadsItsOwnFile)
     EXPECT_TRUE(near(scene.gameMusic.music.getDuration(), 0.75f)) << scene.gameMusic.music.getDuration().asSeconds();
     EXPECT_TRUE(near(scene.waterDrip.buffer.getDuration(), 0.25f)) << scene.waterDrip.buffer.getDuration().asSeconds();
     EXPECT_TRUE(near(scene.footsteps.buffer.getDuration(), 0.4f)) << scene.footsteps.buffer.getDuration().asSeconds();
-}
-
-/// Touches the tool by laying its sprite on the character, then puts it back.
-bool touchTool(Scene& scene, int index)
-{
-    sf::Sprite& tool = scene.toolSprites[index];
-    const sf::Vector2f home = tool.getPosition();
-    tool.setPosition(scene.player.sprite.getPosition() + sf::Vector2f(1.f, 1.f));
-    const bool touched = scene.hitsTool();
-    tool.setPosition(home);
-    return touched;
 }
 
 // The copies are the list's own heap nodes: the leak check of the sanitizer

@@ -319,25 +319,14 @@ TEST_F(SpriteAnimationTest, IntersectsOnlyWhenTheFrameBoundsOverlapWithPositiveA
 TEST_F(SpriteAnimationTest, SheetThatFailsToLoadIsEmptyStaysOnColumnZeroAndTouchesNothing)
 {
     const std::string good = sheet("good.png", 64, 32);
-    struct Case
-    {
-        const char* what;
-        std::string path;
-    };
-    const Case cases[] = {
-        {"missing file", folder.file("missing.png")},
-        {"garbage", folder.file("garbage.png")},
-        {"truncated", folder.file("truncated.png")},
-    };
-    testing_support::writeGarbage(cases[1].path, 2000);
-    testing_support::writeTruncatedCopy(good, cases[2].path, std::filesystem::file_size(good) / 2);
+    const std::vector<testing_support::BrokenFile> cases = testing_support::writeBrokenFiles(good);
 
     sf::Texture big;
     ASSERT_TRUE(big.create(16, 16));
     sf::Sprite everywhere(big);
     everywhere.setScale(100.f, 100.f);
 
-    for (const Case& bad : cases)
+    for (const testing_support::BrokenFile& bad : cases)
     {
         SCOPED_TRACE(bad.what);
         CapturedOutput output;

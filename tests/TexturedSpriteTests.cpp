@@ -71,20 +71,9 @@ TEST_F(TexturedSpriteTest, BoundsAreTheWholePictureThroughTheOwnersScaleAndPosit
 TEST_F(TexturedSpriteTest, PictureThatFailsToLoadGivesZeroSizeBoundsSilently)
 {
     const std::string good = writePicture("good.png", 40, 30);
-    struct Case
-    {
-        const char* what;
-        std::string path;
-    };
-    const Case cases[] = {
-        {"missing file", folder.file("missing.png")},
-        {"garbage", folder.file("garbage.png")},
-        {"truncated", folder.file("truncated.png")},
-    };
-    testing_support::writeGarbage(cases[1].path, 3000);
-    testing_support::writeTruncatedCopy(good, cases[2].path, std::filesystem::file_size(good) / 2);
+    const std::vector<testing_support::BrokenFile> cases = testing_support::writeBrokenFiles(good);
 
-    for (const Case& bad : cases)
+    for (const testing_support::BrokenFile& bad : cases)
     {
         SCOPED_TRACE(bad.what);
         CapturedOutput output;

@@ -111,4 +111,15 @@ inline bool footstepStarted(Scene& scene)
     scene.footsteps.sound.stop();
     return started;
 }
+/// Touches the tool by laying its sprite on the character, then puts it back.
+inline bool touchTool(Scene& scene, int index)
+{
+    sf::Sprite& tool = scene.toolSprites[index];
+    const sf::Vector2f home = tool.getPosition();
+    tool.setPosition(scene.player.sprite.getPosition() + sf::Vector2f(1.f, 1.f));
+    const bool touched = scene.hitsTool();
+    tool.setPosition(home);
+    return touched;
+}
+
 } // namespace testing_support

@@ -187,6 +187,20 @@ void CapturedOutput::stop()
     std::fclose(m_file);
 }
 
+std::vector<BrokenFile> writeBrokenFiles(const std::string& good)
+{
+    const fs::path base = fs::path(good).parent_path();
+    const std::string extension = fs::path(good).extension().string();
+    std::vector<BrokenFile> files = {
+        {"missing file", (base / ("missing" + extension)).string()},
+        {"garbage", (base / ("garbage" + extension)).string()},
+        {"truncated", (base / ("truncated" + extension)).string()},
+    };
+    writeGarbage(files[1].path, 3000);
+    writeTruncatedCopy(good, files[2].path, fs::file_size(good) / 2);
+    return files;
+}
+
 sf::Image captureWindow(const sf::RenderWindow& window)
 {
     sf::Texture texture;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -124,6 +125,17 @@ public:
 private:
     std::unique_ptr<sf::Context> m_context;
 };
+
+/// A file that cannot be loaded, and how it is broken.
+struct BrokenFile
+{
+    const char* what;
+    std::string path;
+};
+
+/// Three unloadable files beside the loadable `good` one, with its extension:
+/// one missing, one of garbage, one truncated to half of `good`.
+std::vector<BrokenFile> writeBrokenFiles(const std::string& good);
 
 /// What the window shows now: its last drawn frame read back from the GPU.
 sf::Image captureWindow(const sf::RenderWindow& window);
