@@ -3,6 +3,7 @@
 // graphics card on every call). Run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/CollisionBench
 #include "Collision.hpp"
+#include "MedianReporter.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -141,26 +142,6 @@ void registerCase(const char* name, OverlapTest test, const sf::Sprite& characte
         ->ReportAggregatesOnly(true);
 }
 
-/// Console output as usual, keeping each case's median wall time per call for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    SummaryReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medianNanoseconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    }
-
-    std::map<std::string, double> medianNanoseconds;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,18 +183,18 @@ int main(int argc, char** argv)
     registerCase("Masks/EarlyHit", Collision::pixelsOverlap, acrossWall, walls, 0.0);
     registerCase("Naive/FullScanTransparent", naivePixelsOverlap, insideRoom, walls, fullScanPixels);
 
-    SummaryReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto ours = reporter.medianNanoseconds.find("Masks/FullScanTransparent");
-    const auto naive = reporter.medianNanoseconds.find("Naive/FullScanTransparent");
-    if (ours != reporter.medianNanoseconds.end() && naive != reporter.medianNanoseconds.end())
+    const double ours = reporter.median("Masks/FullScanTransparent") * 1e3;
+    const double naive = reporter.median("Naive/FullScanTransparent") * 1e3;
+    if (ours > 0.0 && naive > 0.0)
     {
         std::printf("\nfull scan of %.0f pixels, medians: masks %.0f ns, naive %.0f ns per call\n", fullScanPixels,
-                    ours->second, naive->second);
-        std::printf("naive / masks: %.0f x (target at least 100 x)\n", naive->second / ours->second);
-        std::printf("masks per scanned pixel: %.2f ns (target at most 10 ns)\n", ours->second / fullScanPixels);
+                    ours, naive);
+        std::printf("naive / masks: %.0f x (target at least 100 x)\n", naive / ours);
+        std::printf("masks per scanned pixel: %.2f ns (target at most 10 ns)\n", ours / fullScanPixels);
     }
     return 0;
 }
