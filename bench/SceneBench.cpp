@@ -25,9 +25,6 @@
 
 namespace
 {
-constexpr int walkLeft = 2;
-constexpr int walkRight = 3;
-constexpr int noDirection = 4;
 constexpr int stepsPerWalkCycle = 24; // 8 columns at 20 frames per second, 60 steps per second
 constexpr double frameBudgetMicroseconds = 1e6 / 120.0;
 constexpr double updateTargetPercent = 1.0;
@@ -45,9 +42,9 @@ struct UpdateCase
 // The living room spans x 448 to 872 at y 230; the kitchen lies west of the
 // wall at x 432 to 448, which has no doorway between y 160 and 300.
 const UpdateCase updateCases[] = {
-    {"Update/OpenFloor", {660.f, 220.f}, walkLeft, false},
-    {"Update/AgainstWallOnTheLeft", {460.f, 230.f}, walkLeft, true},
-    {"Update/AgainstWallOnTheRight", {372.f, 230.f}, walkRight, true},
+    {"Update/OpenFloor", {660.f, 220.f}, RowLeft, false},
+    {"Update/AgainstWallOnTheLeft", {460.f, 230.f}, RowLeft, true},
+    {"Update/AgainstWallOnTheRight", {372.f, 230.f}, RowRight, true},
 };
 
 /// Scrolls the house so `house` lies under the character's top-left corner, with no step remembered.
@@ -55,8 +52,8 @@ void placeCharacter(Scene& scene, sf::Vector2f house)
 {
     const sf::Vector2f floorWanted = scene.player.sprite.getPosition() - house;
     scene.moveWorld(floorWanted - scene.floor.sprite.getPosition());
-    scene.player.blockedDirection = noDirection;
-    scene.lastDirection = noDirection;
+    scene.player.blockedDirection = NoDirection;
+    scene.lastDirection = NoDirection;
 }
 
 /// One update as Game::update makes it while a direction key is held.
@@ -78,7 +75,7 @@ bool nearAnythingButTheWalls(Scene& scene)
     for (const sf::Sprite* sprite : others)
         if (scene.player.intersects(*sprite))
             return true;
-    for (int index : Scene::toolsInPlay)
+    for (int index : toolsInPlay)
         if (scene.player.intersects(scene.toolSprites[index]))
             return true;
     return false;

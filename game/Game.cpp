@@ -1,5 +1,7 @@
 #include "Game.hpp"
 
+#include "Layout.hpp"
+#include "Numbering.hpp"
 #include "TexturedSprite.hpp"
 
 #include <SFML/Graphics/Color.hpp>
@@ -50,13 +52,13 @@ void Game::run()
 
 void Game::showMenu()
 {
-    TexturedSprite icon("src/Images/Menu/96x96.png");
-    TexturedSprite splash("src/Images/Menu/splash.png");
-    TexturedSprite menu("src/Images/Menu/menu.png");
-    splash.sprite.setScale(0.3f, 0.3f);
-    icon.sprite.setPosition(255.f, 210.f);
-    splash.sprite.setPosition(80.f, 60.f);
-    menu.sprite.setPosition(500.f, 120.f);
+    TexturedSprite icon(layout::titleEmblem.path);
+    TexturedSprite splash(layout::titleSplash.path);
+    TexturedSprite menu(layout::titleMenu.path);
+    splash.sprite.setScale(layout::titleSplash.placement.scaleX, layout::titleSplash.placement.scaleY);
+    icon.sprite.setPosition(layout::titleEmblem.placement.x, layout::titleEmblem.placement.y);
+    splash.sprite.setPosition(layout::titleSplash.placement.x, layout::titleSplash.placement.y);
+    menu.sprite.setPosition(layout::titleMenu.placement.x, layout::titleMenu.placement.y);
 
     scene.menuMusic.playMusic();
 
@@ -113,13 +115,13 @@ void Game::handleKey(sf::Keyboard::Key code, bool pressed)
 void Game::update(sf::Time dt)
 {
     if (keyUp)
-        scene.stepPlayer(1, dt);
+        scene.stepPlayer(RowUp, dt);
     else if (keyDown)
-        scene.stepPlayer(0, dt);
+        scene.stepPlayer(RowDown, dt);
     else if (keyLeft)
-        scene.stepPlayer(2, dt);
+        scene.stepPlayer(RowLeft, dt);
     else if (keyRight)
-        scene.stepPlayer(3, dt);
+        scene.stepPlayer(RowRight, dt);
     scene.updateBalloons(dt);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Numbering.hpp"
 #include "SoundPlayer.hpp"
 #include "SpriteAnimation.hpp"
 #include "SpriteList.hpp"
@@ -33,7 +34,7 @@ public:
     int getWidth() const;
     int getHeight() const;
 
-    /// One movement step for the sheet row of the held direction (0 down, 1 up, 2 left, 3 right).
+    /// One movement step for the sheet row (`SheetRow`) of the held direction.
     void stepPlayer(int row, sf::Time dt);
 
     /// Scrolls the house, tools and balloons by `offset` pixels and places the water drip again.
@@ -58,13 +59,18 @@ public:
     /// Draws `text` with the scene's font at (x, y) pixels, centred on that point when `centred`.
     void drawText(std::string text, unsigned int characterSize, sf::Color color, float x, float y, bool centred);
 
-    /// Indices into `toolSprites` of the five tools that lie in the house, in slot order.
-    static constexpr int toolsInPlay[5] = {0, 2, 7, 8, 10};
+    /// Pixels per second the house scrolls while a direction key is held.
+    static constexpr float walkSpeed = 200.f;
+    /// How far left and up the floor's top-left corner scrolls, in window pixels; rightward
+    /// and downward it stops where the character's corner meets the floor's. The bounds
+    /// are tested before a step, so each may be passed by up to one step.
+    static constexpr float floorLeftmost = -615.f;
+    static constexpr float floorTopmost = -415.f;
 
     sf::RenderWindow window;
     SpriteList carriedTools;
-    sf::Texture toolTextures[11];
-    sf::Sprite toolSprites[11];
+    sf::Texture toolTextures[toolPictureCount];
+    sf::Sprite toolSprites[toolPictureCount]; ///< toolsInPlay names the five that lie in the house
     SpriteAnimation player;
     SpriteAnimation balloons[5]; ///< one per water object: aquarium, fountain, hose, bathtub, sink
     TexturedSprite floor;
@@ -92,6 +98,6 @@ public:
     int width;
     int height;
     int lastStepFrame;  ///< the character's column after the previous step
-    int lastDirection;  ///< direction code of the previous step: 0 up, 1 down, 2 left, 3 right, 4 none
-    bool collected[5];  ///< per tool in play: picked up at least once
+    int lastDirection;  ///< `Direction` code of the previous step
+    bool collected[toolSlotCount]; ///< per tool slot: picked up at least once
 };

@@ -1,6 +1,8 @@
 // Drawing a frame of the scene.
 #include "Scene.hpp"
 
+#include "Layout.hpp"
+
 #include <SFML/Graphics/Text.hpp>
 
 void Scene::render()
@@ -32,7 +34,6 @@ void Scene::clearWindow()
 
 void Scene::drawCarriedTools()
 {
-    const float offsets[3] = {50.f, 75.f, 90.f};
     const sf::Vector2f character = player.sprite.getPosition();
     sf::Sprite carried;
     int drawn = 0;
@@ -40,8 +41,8 @@ void Scene::drawCarriedTools()
     {
         carriedTools.cursor = node;
         carried = node->sprite;
-        carried.setPosition(character.x + offsets[drawn], character.y);
-        carried.setScale(2.f, 2.f);
+        carried.setPosition(character.x + layout::carriedToolOffsets[drawn], character.y);
+        carried.setScale(layout::carriedToolScale, layout::carriedToolScale);
         window.draw(carried);
         ++drawn;
     }

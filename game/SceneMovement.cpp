@@ -3,20 +3,18 @@
 
 namespace
 {
-constexpr int noDirection = 4;
-
 struct Walk
 {
     int direction;         ///< direction code of the row
     sf::Vector2f velocity; ///< pixels per second the house moves
 };
 
-// Indexed by sheet row: 0 down, 1 up, 2 left, 3 right.
+// Indexed by sheet row.
 const Walk walks[4] = {
-    {1, {0.f, -200.f}},
-    {0, {0.f, 200.f}},
-    {2, {200.f, 0.f}},
-    {3, {-200.f, 0.f}},
+    {DirectionDown, {0.f, -Scene::walkSpeed}}, // RowDown
+    {DirectionUp, {0.f, Scene::walkSpeed}},    // RowUp
+    {DirectionLeft, {Scene::walkSpeed, 0.f}},  // RowLeft
+    {DirectionRight, {-Scene::walkSpeed, 0.f}}, // RowRight
 };
 
 // The scroll bounds, tested on the positions before the move and not strictly,
@@ -25,17 +23,17 @@ bool mayScroll(int row, sf::Vector2f character, sf::Vector2f floor)
 {
     switch (row)
     {
-        case 0: return floor.y >= -415.f;
-        case 1: return character.y >= floor.y;
-        case 2: return character.x >= floor.x;
-        default: return floor.x >= -615.f;
+        case RowDown: return floor.y >= Scene::floorTopmost;
+        case RowUp: return character.y >= floor.y;
+        case RowLeft: return character.x >= floor.x;
+        default: return floor.x >= Scene::floorLeftmost;
     }
 }
 } // namespace
 
 void Scene::stepPlayer(int row, sf::Time dt)
 {
-    if (row < 0 || row > 3)
+    if (row < RowDown || row > RowRight)
         return;
 
     // The animation runs on every step, so a blocked character walks on the spot.
@@ -53,11 +51,11 @@ void Scene::stepPlayer(int row, sf::Time dt)
     if (!touching)
     {
         moveWorld(offset);
-        blocked = noDirection;
+        blocked = NoDirection;
     }
     else
     {
-        if (blocked == noDirection)
+        if (blocked == NoDirection)
             blocked = walk.direction;
         // Refused only when walking on into the direction that first met the obstacle.
         const bool refused = lastDirection == walk.direction && walk.direction == blocked;

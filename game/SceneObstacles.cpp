@@ -29,7 +29,7 @@ bool Scene::hitsFurniture()
 
 bool Scene::hitsTool()
 {
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < toolSlotCount; ++slot)
     {
         const sf::Sprite& tool = toolSprites[toolsInPlay[slot]];
         if (!player.intersects(tool))

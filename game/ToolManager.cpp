@@ -1,6 +1,6 @@
 #include "ToolManager.hpp"
 
-#include "toString.hpp"
+#include "Numbering.hpp"
 
 #include <SFML/Graphics/RenderStates.hpp>
 
@@ -10,9 +10,9 @@
 ToolManager::ToolManager()
     : tools(10)
 {
-    for (int n = 1; n <= 11; ++n)
+    for (int n = 1; n <= toolPictureCount; ++n)
     {
-        textures[n - 1].loadFromFile("src/Images/Ferramentas/ferramenta" + toString(n) + ".png");
+        textures[n - 1].loadFromFile(toolPicturePath(n));
         sprites[n - 1].setTexture(textures[n - 1], false);
     }
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
@@ -28,7 +28,7 @@ void ToolManager::pickCapacity()
 void ToolManager::fillTools()
 {
     for (int i = 0; i < tools.capacity; ++i)
-        tools.push(sprites[randomUpTo(11) - 1]);
+        tools.push(sprites[randomUpTo(toolPictureCount) - 1]);
 }
 
 void ToolManager::placeTool(int index, sf::Vector2f position)

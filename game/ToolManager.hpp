@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Numbering.hpp"
 #include "SpriteList.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -35,7 +36,7 @@ public:
     /// A pseudo-random number from 1 to n (n at least 1).
     int randomUpTo(int n);
 
-    sf::Texture textures[11];
-    sf::Sprite sprites[11];
+    sf::Texture textures[toolPictureCount];
+    sf::Sprite sprites[toolPictureCount];
     SpriteList tools;
 };

@@ -137,16 +137,16 @@ TEST_F(GameTest, UpdateWalksOnlyTheFirstHeldOfWSAD)
         sf::Vector2f move; // how far the house scrolls, in steps
     };
     const Case cases[] = {
-        {"W", {sf::Keyboard::W}, 1, 0, {0.f, 1.f}},
-        {"S", {sf::Keyboard::S}, 0, 1, {0.f, -1.f}},
-        {"A", {sf::Keyboard::A}, 2, 2, {1.f, 0.f}},
-        {"D", {sf::Keyboard::D}, 3, 3, {-1.f, 0.f}},
-        {"W+S", {sf::Keyboard::S, sf::Keyboard::W}, 1, 0, {0.f, 1.f}},
-        {"W+D", {sf::Keyboard::D, sf::Keyboard::W}, 1, 0, {0.f, 1.f}},
-        {"S+A", {sf::Keyboard::A, sf::Keyboard::S}, 0, 1, {0.f, -1.f}},
-        {"A+D", {sf::Keyboard::D, sf::Keyboard::A}, 2, 2, {1.f, 0.f}},
-        {"S+A+D", {sf::Keyboard::D, sf::Keyboard::A, sf::Keyboard::S}, 0, 1, {0.f, -1.f}},
-        {"W+S+A+D", {sf::Keyboard::D, sf::Keyboard::A, sf::Keyboard::S, sf::Keyboard::W}, 1, 0, {0.f, 1.f}},
+        {"W", {sf::Keyboard::W}, RowUp, DirectionUp, {0.f, 1.f}},
+        {"S", {sf::Keyboard::S}, RowDown, DirectionDown, {0.f, -1.f}},
+        {"A", {sf::Keyboard::A}, RowLeft, DirectionLeft, {1.f, 0.f}},
+        {"D", {sf::Keyboard::D}, RowRight, DirectionRight, {-1.f, 0.f}},
+        {"W+S", {sf::Keyboard::S, sf::Keyboard::W}, RowUp, DirectionUp, {0.f, 1.f}},
+        {"W+D", {sf::Keyboard::D, sf::Keyboard::W}, RowUp, DirectionUp, {0.f, 1.f}},
+        {"S+A", {sf::Keyboard::A, sf::Keyboard::S}, RowDown, DirectionDown, {0.f, -1.f}},
+        {"A+D", {sf::Keyboard::D, sf::Keyboard::A}, RowLeft, DirectionLeft, {1.f, 0.f}},
+        {"S+A+D", {sf::Keyboard::D, sf::Keyboard::A, sf::Keyboard::S}, RowDown, DirectionDown, {0.f, -1.f}},
+        {"W+S+A+D", {sf::Keyboard::D, sf::Keyboard::A, sf::Keyboard::S, sf::Keyboard::W}, RowUp, DirectionUp, {0.f, 1.f}},
     };
     for (const Case& c : cases)
     {
@@ -171,7 +171,7 @@ TEST_F(GameTest, UpdateWithoutAHeldKeyTakesNoStep)
         game->update(fixedStep);
 
     EXPECT_EQ(floorPosition(), before);
-    EXPECT_EQ(game->scene.lastDirection, 4);
+    EXPECT_EQ(game->scene.lastDirection, NoDirection);
     EXPECT_EQ(game->scene.player.elapsed, sf::Time::Zero);
 }
 
@@ -182,14 +182,14 @@ TEST_F(GameTest, PressAndReleaseDrainedTogetherTakeNoStep)
     game->handleKey(sf::Keyboard::W, false);
     game->update(fixedStep);
     EXPECT_EQ(floorPosition(), before);
-    EXPECT_EQ(game->scene.lastDirection, 4);
+    EXPECT_EQ(game->scene.lastDirection, NoDirection);
 
     // W pressed and released around a press of D: only D is left held.
     game->handleKey(sf::Keyboard::W, true);
     game->handleKey(sf::Keyboard::D, true);
     game->handleKey(sf::Keyboard::W, false);
     game->update(fixedStep);
-    EXPECT_EQ(game->scene.lastDirection, 3);
+    EXPECT_EQ(game->scene.lastDirection, DirectionRight);
     EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f);
 }
 
@@ -213,7 +213,7 @@ TEST_F(GameTest, UpdateRunsTheBalloonsWithOrWithoutAStep)
 
     hold({sf::Keyboard::S});
     game->update(sf::seconds(0.1f));
-    EXPECT_EQ(game->scene.lastDirection, 1);
+    EXPECT_EQ(game->scene.lastDirection, DirectionDown);
     EXPECT_EQ(aquariumBalloonColumn(), 2);
 
     // Away from the water, the next update shows the balloon closed.

@@ -224,10 +224,10 @@ TEST(SceneBalloons, WalkingOnTheSpotAgainstAWaterObjectOpensItsBalloon)
 
     for (int step = 0; step < 14; ++step)
     {
-        water.scene->stepPlayer(3, fixedStep);
+        water.scene->stepPlayer(RowRight, fixedStep);
         water.scene->updateBalloons(fixedStep);
     }
-    EXPECT_EQ(3, water.scene->player.blockedDirection) << "the fountain is furniture too";
+    EXPECT_EQ(DirectionRight, water.scene->player.blockedDirection) << "the fountain is furniture too";
     EXPECT_EQ(2, shownColumn(balloon));
 }
 } // namespace

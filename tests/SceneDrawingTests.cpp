@@ -1,3 +1,4 @@
+#include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
 #include "TestSupport.hpp"
@@ -24,15 +25,15 @@
 
 namespace
 {
+using testing_support::AssetTree;
+using testing_support::committedTreeExists;
+using testing_support::samePixels;
 using testing_support::touchTool;
-namespace fs = std::filesystem;
+using testing_support::treeName;
 using testing_support::captureWindow;
 using testing_support::Pinned;
 using testing_support::ScopedWorkingDirectory;
 using testing_support::TempDir;
-
-[[maybe_unused]] const auto* const display =
-    ::testing::AddGlobalTestEnvironment(new testing_support::KeepDisplayOpen);
 
 const sf::Color clearColour(0, 0, 0, 0);
 
@@ -100,11 +101,6 @@ const sf::IntRect wallPieces[] = {
     {660, 355, 70, 25},
 };
 
-std::string toolPath(int n)
-{
-    return "src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png";
-}
-
 void writeHouse(const TempDir& folder)
 {
     using testing_support::writeImage;
@@ -138,29 +134,8 @@ void writeHouse(const TempDir& folder)
         const bool inPlay = n == 1 || n == 3 || n == 8 || n == 9 || n == 11;
         const unsigned int width = !inPlay ? 40 : n == 3 ? 32 : 6;
         const unsigned int height = !inPlay ? 40 : n == 3 ? 10 : 6;
-        writeSolidImage(folder.file(toolPath(n)), width, height, toolColour(n));
+        writeSolidImage(folder.file(toolPicturePath(n)), width, height, toolColour(n));
     }
-}
-
-enum class AssetTree
-{
-    Fixture,  ///< the solid-colour house above
-    Committed ///< the repository's own src/ tree
-};
-
-void PrintTo(AssetTree tree, std::ostream* out)
-{
-    *out << (tree == AssetTree::Fixture ? "the fixture house" : "the committed tree");
-}
-
-std::string treeName(const ::testing::TestParamInfo<AssetTree>& info)
-{
-    return info.param == AssetTree::Fixture ? "FixtureHouse" : "CommittedTree";
-}
-
-bool committedTreeExists()
-{
-    return fs::exists(testing_support::sourceRoot() / "src/Images/chara_original.png");
 }
 
 /// A scene built in the fixture house or in the committed tree, with the working
@@ -279,12 +254,6 @@ int countColour(const sf::Image& frame, sf::Color colour, sf::IntRect area = {0,
     return count;
 }
 
-bool sameImage(const sf::Image& a, const sf::Image& b)
-{
-    const std::size_t bytes = std::size_t{a.getSize().x} * a.getSize().y * 4;
-    return a.getSize() == b.getSize() && std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
-}
-
 /// A texel of the walls picture in the middle of a 9 x 9 fully opaque block.
 std::optional<sf::Vector2u> thickWallTexel(const sf::Image& walls)
 {
@@ -335,7 +304,7 @@ TEST_P(SceneDrawing, ShowsTheWallsOverTheCharacterWhereTheyOverlap)
         bool covered = wallAt(x, y) != 0;
         for (const SpriteAnimation& balloon : world.balloons)
             covered = covered || balloon.sprite.getGlobalBounds().contains(centre);
-        for (int index : Scene::toolsInPlay)
+        for (int index : toolsInPlay)
             covered = covered || world.toolSprites[index].getGlobalBounds().contains(centre);
         return covered;
     };
@@ -402,7 +371,7 @@ TEST_P(SceneDrawing, ShowsCarriedToolsBesideTheCharacterAtScaleTwoAndLeavesThemI
         EXPECT_EQ(changesOutside(bare, frame, carriedAreas), 0);
 
         // The same scene drawn again gives the same frame: drawing moves nothing.
-        EXPECT_TRUE(sameImage(frame, renderFrame()));
+        EXPECT_TRUE(samePixels(frame, renderFrame()));
     }
 }
 

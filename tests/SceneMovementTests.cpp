@@ -26,11 +26,9 @@ using testing_support::SceneFixture;
 using testing_support::shownColumn;
 using testing_support::stepDistance;
 
-constexpr int noDirection = 4;
-
 /// A walking direction as the game drives it: the sheet row, the direction code
 /// and the offset by which one step scrolls the house.
-struct Direction
+struct WalkCase
 {
     const char* key;
     int row;
@@ -38,22 +36,22 @@ struct Direction
     sf::Vector2f perStep; ///< in units of stepDistance()
 };
 
-const Direction down{"S", 0, 1, {0.f, -1.f}};
-const Direction up{"W", 1, 0, {0.f, 1.f}};
-const Direction left{"A", 2, 2, {1.f, 0.f}};
-const Direction right{"D", 3, 3, {-1.f, 0.f}};
+const WalkCase down{"S", RowDown, DirectionDown, {0.f, -1.f}};
+const WalkCase up{"W", RowUp, DirectionUp, {0.f, 1.f}};
+const WalkCase left{"A", RowLeft, DirectionLeft, {1.f, 0.f}};
+const WalkCase right{"D", RowRight, DirectionRight, {-1.f, 0.f}};
 
-void PrintTo(const Direction& direction, std::ostream* out)
+void PrintTo(const WalkCase& direction, std::ostream* out)
 {
     *out << direction.key;
 }
 
-std::string keyName(const testing::TestParamInfo<Direction>& param)
+std::string keyName(const testing::TestParamInfo<WalkCase>& param)
 {
     return param.param.key;
 }
 
-sf::Vector2f houseStep(const Direction& direction)
+sf::Vector2f houseStep(const WalkCase& direction)
 {
     return direction.perStep * stepDistance();
 }
@@ -69,7 +67,7 @@ bool sameVector(sf::Vector2f a, sf::Vector2f b)
 }
 
 /// One step; true when it scrolled the house by the direction's full step.
-bool stepMoved(Scene& scene, const Direction& direction)
+bool stepMoved(Scene& scene, const WalkCase& direction)
 {
     const sf::Vector2f before = floorPosition(scene);
     scene.stepPlayer(direction.row, fixedStep);
@@ -81,7 +79,7 @@ bool stepMoved(Scene& scene, const Direction& direction)
 }
 
 /// A box of `size` whose near edge lies `gap` pixels from the character in the walking direction.
-sf::FloatRect boxAhead(const Direction& direction, float gap, sf::Vector2f size)
+sf::FloatRect boxAhead(const WalkCase& direction, float gap, sf::Vector2f size)
 {
     const sf::FloatRect c = fixtureCharacterBounds;
     const float centredLeft = c.left - (size.x - c.width) / 2.f;
@@ -96,7 +94,7 @@ sf::FloatRect boxAhead(const Direction& direction, float gap, sf::Vector2f size)
 }
 
 /// How far `box` reaches into the character's bounds along the walking direction (negative: a gap).
-float depthAhead(const Direction& direction, const sf::FloatRect& box)
+float depthAhead(const WalkCase& direction, const sf::FloatRect& box)
 {
     const sf::FloatRect c = fixtureCharacterBounds;
     switch (direction.row)
@@ -184,7 +182,7 @@ TEST(SceneMoveWorld, TheFirstStepPlacesTheDripRelativeToTheAquarium)
     EXPECT_EQ(sf::Vector3f(tank.x - 556.f, 0.f, tank.y - 196.f), scene->waterDrip.sound.getPosition());
 }
 
-// Collision response: every row of the rule, walking right (code 3)
+// Collision response: every row of the rule, walking right
 
 struct ResponseCase
 {
@@ -202,16 +200,16 @@ void PrintTo(const ResponseCase& value, std::ostream* out)
 }
 
 const ResponseCase responseCases[] = {
-    {"free, nothing blocked", false, noDirection, 3, noDirection, true},
-    {"free clears the blocked direction", false, 3, 3, noDirection, true},
-    {"free clears another blocked direction", false, 1, 2, noDirection, true},
-    {"touching, none blocked, same direction again", true, noDirection, 3, 3, false},
-    {"touching, none blocked, a turn", true, noDirection, 2, 3, true},
-    {"touching, none blocked, first step ever", true, noDirection, noDirection, 3, true},
-    {"touching, this direction blocked, same direction again", true, 3, 3, 3, false},
-    {"touching, this direction blocked, a turn", true, 3, 0, 3, true},
-    {"touching, another direction blocked, same direction again", true, 0, 3, 0, true},
-    {"touching, another direction blocked, a turn", true, 2, 1, 2, true},
+    {"free, nothing blocked", false, NoDirection, DirectionRight, NoDirection, true},
+    {"free clears the blocked direction", false, DirectionRight, DirectionRight, NoDirection, true},
+    {"free clears another blocked direction", false, DirectionDown, DirectionLeft, NoDirection, true},
+    {"touching, none blocked, same direction again", true, NoDirection, DirectionRight, DirectionRight, false},
+    {"touching, none blocked, a turn", true, NoDirection, DirectionLeft, DirectionRight, true},
+    {"touching, none blocked, first step ever", true, NoDirection, NoDirection, DirectionRight, true},
+    {"touching, this direction blocked, same direction again", true, DirectionRight, DirectionRight, DirectionRight, false},
+    {"touching, this direction blocked, a turn", true, DirectionRight, DirectionUp, DirectionRight, true},
+    {"touching, another direction blocked, same direction again", true, DirectionUp, DirectionRight, DirectionUp, true},
+    {"touching, another direction blocked, a turn", true, DirectionLeft, DirectionDown, DirectionLeft, true},
 };
 
 class SceneCollisionResponse : public testing::TestWithParam<ResponseCase>
@@ -242,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, SceneCollisionResponse, testing::ValuesIn(respons
 
 // Walking into an obstacle
 
-class SceneWalkIntoObstacle : public testing::TestWithParam<Direction>
+class SceneWalkIntoObstacle : public testing::TestWithParam<WalkCase>
 {
 };
 
 TEST_P(SceneWalkIntoObstacle, OneStepIntoTheOverlapThenWalksOnTheSpot)
 {
-    const Direction& direction = GetParam();
+    const WalkCase& direction = GetParam();
     TableFixture fixture;
     auto scene = fixture.tree.buildScene();
     placeBox(scene->table.sprite, boxAhead(direction, 5.f, {64.f, 64.f}));
@@ -296,7 +294,7 @@ struct BlockedToTheRight
     testing_support::Pinned<Scene> scene;
 };
 
-class SceneBackOut : public testing::TestWithParam<Direction>
+class SceneBackOut : public testing::TestWithParam<WalkCase>
 {
 };
 
@@ -318,7 +316,7 @@ TEST(SceneTurn, TheFirstStepBackIntoTheBlockedDirectionMovesOnceMore)
 
     struct Step
     {
-        Direction direction;
+        WalkCase direction;
         bool moves;
         const char* why;
     };
@@ -369,14 +367,14 @@ TEST(SceneTurn, LeavingTheContactClearsTheBlockedDirection)
     EXPECT_TRUE(stepMoved(scene, left));
     EXPECT_FALSE(scene.player.intersects(scene.table.sprite));
     EXPECT_TRUE(stepMoved(scene, left));
-    EXPECT_EQ(noDirection, scene.player.blockedDirection);
+    EXPECT_EQ(NoDirection, scene.player.blockedDirection);
 }
 
 // Scroll bounds
 
 struct BoundCase
 {
-    Direction direction;
+    WalkCase direction;
     bool horizontal;
     float bound; ///< where the floor's corner stops
 };
@@ -456,7 +454,7 @@ TEST(SceneScrollBound, PastTheRightBoundDStillAnimatesSoundsAndPlacesTheDripAndA
 
 struct OnBoundCase
 {
-    Direction direction;
+    WalkCase direction;
     sf::Vector2f floor;
     bool moves;
 };
@@ -504,7 +502,7 @@ TEST(SceneFootsteps, SoundOnceOnColumnTwoAndOnceOnColumnSixPerCycle)
     EXPECT_EQ((std::vector<int>{8, 24, 40, 56}), footsteps);
 }
 
-class SceneFootstepsAfterRelease : public testing::TestWithParam<Direction>
+class SceneFootstepsAfterRelease : public testing::TestWithParam<WalkCase>
 {
 };
 

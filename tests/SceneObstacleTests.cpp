@@ -24,9 +24,6 @@ using testing_support::placeBox;
 using testing_support::SceneFixture;
 using testing_support::stepDistance;
 
-constexpr int dRow = 3;
-constexpr int dCode = 3;
-
 struct Piece
 {
     const char* name;
@@ -63,14 +60,6 @@ std::string pieceName(const testing::TestParamInfo<Piece>& param)
     return param.param.name;
 }
 
-/// The tools in play: slot k and its index into toolSprites.
-constexpr int toolIndex[5] = {0, 2, 7, 8, 10};
-
-std::string toolPicture(int index)
-{
-    return "src/Images/Ferramentas/ferramenta" + std::to_string(index + 1) + ".png";
-}
-
 /// A box wider than the character, centred on it vertically, from `left`.
 sf::FloatRect across(float left, float width)
 {
@@ -101,7 +90,7 @@ void addStripedPieces(SceneFixture& tree)
 void addTools(SceneFixture& tree)
 {
     for (int index = 0; index < 11; ++index)
-        tree.addSolidPicture(toolPicture(index));
+        tree.addSolidPicture(toolPicturePath(index + 1));
 }
 
 // Furniture and walls
@@ -184,7 +173,7 @@ TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsB
 
     auto walkRight = [&] {
         const float before = scene->floor.sprite.getPosition().x;
-        scene->stepPlayer(dRow, fixedStep);
+        scene->stepPlayer(RowRight, fixedStep);
         scene->updateBalloons(fixedStep);
         return scene->floor.sprite.getPosition().x != before;
     };
@@ -202,7 +191,7 @@ TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsB
     EXPECT_LT(hose.top, character.top);
     EXPECT_GT(hose.top + hose.height, character.top + character.height);
     EXPECT_FALSE(scene->hitsFurniture());
-    EXPECT_EQ(4, scene->player.blockedDirection);
+    EXPECT_EQ(NoDirection, scene->player.blockedDirection);
     // Touched since the second step: eleven updates, so the balloon shows its first opening column.
     EXPECT_EQ(1, scene->balloons[2].frame);
     EXPECT_EQ(1, testing_support::shownColumn(scene->balloons[2]));
@@ -212,7 +201,7 @@ TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsB
     for (int step = 0; step < 20; ++step)
         freeSteps += walkRight() ? 1 : 0;
     EXPECT_LT(freeSteps, 10);
-    EXPECT_EQ(dCode, scene->player.blockedDirection);
+    EXPECT_EQ(DirectionRight, scene->player.blockedDirection);
     const float opaqueLeft = scene->hose.sprite.getPosition().x + 40.f;
     EXPECT_LT(opaqueLeft, character.left + character.width);
     EXPECT_GT(opaqueLeft, character.left + character.width - 2.f * stepDistance());
@@ -238,7 +227,7 @@ class SceneToolSlot : public testing::TestWithParam<int>
 TEST_P(SceneToolSlot, FirstTouchPicksUpACopyAndBlocksLaterTouchesOnlyBlock)
 {
     const int slot = GetParam();
-    const int index = toolIndex[slot];
+    const int index = toolsInPlay[slot];
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
     parkEverything(*scene);
@@ -301,14 +290,14 @@ TEST(SceneHitsTool, WalkingIntoAToolPicksItUpAndIsRefusedLikeFurniture)
     for (int step = 1; step <= 10; ++step)
     {
         const float before = scene->floor.sprite.getPosition().x;
-        scene->stepPlayer(dRow, fixedStep);
+        scene->stepPlayer(RowRight, fixedStep);
         if (scene->floor.sprite.getPosition().x != before)
             moved.push_back(step);
         EXPECT_EQ(step >= 3, scene->collected[2]) << "step " << step;
     }
     EXPECT_EQ((std::vector<int>{1, 2}), moved);
     EXPECT_EQ(1, scene->carriedTools.count);
-    EXPECT_EQ(dCode, scene->player.blockedDirection);
+    EXPECT_EQ(DirectionRight, scene->player.blockedDirection);
 }
 
 class SceneToolWithObstacle : public testing::TestWithParam<Piece>
@@ -324,12 +313,12 @@ TEST_P(SceneToolWithObstacle, AToolTouchedTogetherWithAnObstacleIsNotTaken)
     sf::Sprite& obstacle = ((*scene).*GetParam().member).sprite;
     placeBox(obstacle, across(600.f, 300.f)); // its opaque texel
 
-    scene->stepPlayer(dRow, fixedStep);
+    scene->stepPlayer(RowRight, fixedStep);
     EXPECT_FALSE(scene->collected[0]);
     EXPECT_EQ(0, scene->carriedTools.count);
 
     park(obstacle);
-    scene->stepPlayer(dRow, fixedStep);
+    scene->stepPlayer(RowRight, fixedStep);
     EXPECT_TRUE(scene->collected[0]);
     EXPECT_EQ(1, scene->carriedTools.count);
 }
@@ -342,8 +331,8 @@ TEST(SceneHitsTool, TwoToolsTouchedAtOncePickUpOnlyTheEarlierSlot)
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
     parkEverything(*scene);
-    placeBox(scene->toolSprites[toolIndex[1]], overTheCharacter);
-    placeBox(scene->toolSprites[toolIndex[3]], overTheCharacter);
+    placeBox(scene->toolSprites[toolsInPlay[1]], overTheCharacter);
+    placeBox(scene->toolSprites[toolsInPlay[3]], overTheCharacter);
 
     for (int touch = 0; touch < 3; ++touch)
         EXPECT_TRUE(scene->hitsTool());
@@ -351,7 +340,7 @@ TEST(SceneHitsTool, TwoToolsTouchedAtOncePickUpOnlyTheEarlierSlot)
     EXPECT_FALSE(scene->collected[3]) << "never reached while slot 1 is touched";
     EXPECT_EQ(1, scene->carriedTools.count);
 
-    park(scene->toolSprites[toolIndex[1]]);
+    park(scene->toolSprites[toolsInPlay[1]]);
     EXPECT_TRUE(scene->hitsTool());
     EXPECT_TRUE(scene->collected[3]);
     EXPECT_EQ(2, scene->carriedTools.count);
@@ -369,7 +358,7 @@ TEST(SceneHitsTool, TheFourthAndFifthPickUpsSetTheirFlagButAreNotCarried)
     {
         const int slot = order[n];
         SCOPED_TRACE("pick-up " + std::to_string(n + 1) + ", slot " + std::to_string(slot));
-        sf::Sprite& tool = scene->toolSprites[toolIndex[slot]];
+        sf::Sprite& tool = scene->toolSprites[toolsInPlay[slot]];
         placeBox(tool, overTheCharacter);
         EXPECT_TRUE(scene->hitsTool());
         EXPECT_TRUE(scene->collected[slot]);
@@ -379,13 +368,13 @@ TEST(SceneHitsTool, TheFourthAndFifthPickUpsSetTheirFlagButAreNotCarried)
     std::vector<const sf::Texture*> carried;
     for (const SpriteNode* node = scene->carriedTools.head; node != nullptr; node = node->next)
         carried.push_back(node->sprite.getTexture());
-    const std::vector<const sf::Texture*> firstThree = {&scene->toolTextures[toolIndex[4]],
-                                                        &scene->toolTextures[toolIndex[2]],
-                                                        &scene->toolTextures[toolIndex[3]]};
+    const std::vector<const sf::Texture*> firstThree = {&scene->toolTextures[toolsInPlay[4]],
+                                                        &scene->toolTextures[toolsInPlay[2]],
+                                                        &scene->toolTextures[toolsInPlay[3]]};
     EXPECT_EQ(firstThree, carried);
 
     // Touching the fourth again adds nothing.
-    placeBox(scene->toolSprites[toolIndex[0]], overTheCharacter);
+    placeBox(scene->toolSprites[toolsInPlay[0]], overTheCharacter);
     EXPECT_TRUE(scene->hitsTool());
     EXPECT_EQ(3, scene->carriedTools.count);
 }
@@ -396,9 +385,9 @@ TEST(SceneHitsTool, AStepStoppedByTheScrollBoundStillPicksUpATool)
     auto scene = fixture.tree.buildScene();
     parkEverything(*scene);
     scene->floor.sprite.setPosition(-700.f, 0.f);
-    placeBox(scene->toolSprites[toolIndex[2]], overTheCharacter);
+    placeBox(scene->toolSprites[toolsInPlay[2]], overTheCharacter);
 
-    scene->stepPlayer(dRow, fixedStep);
+    scene->stepPlayer(RowRight, fixedStep);
     EXPECT_EQ(sf::Vector2f(-700.f, 0.f), scene->floor.sprite.getPosition());
     EXPECT_TRUE(scene->collected[2]);
     EXPECT_EQ(1, scene->carriedTools.count);

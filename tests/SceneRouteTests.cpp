@@ -51,14 +51,12 @@ int rowOf(char key)
 {
     switch (key)
     {
-        case 'S': return 0;
-        case 'W': return 1;
-        case 'A': return 2;
-        default: return 3;
+        case 'S': return RowDown;
+        case 'W': return RowUp;
+        case 'A': return RowLeft;
+        default: return RowRight;
     }
 }
-
-constexpr int toolIndex[5] = {0, 2, 7, 8, 10};
 
 // The character starts in the living room with its top-left corner on house
 // pixel (620, 360); one step is 3.3332 pixels. The comments give where each
@@ -149,7 +147,7 @@ TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(k == route.slot, scene->collected[k]) << "slot " << k;
         ASSERT_EQ(1, scene->carriedTools.count);
-        EXPECT_EQ(&scene->toolTextures[toolIndex[route.slot]], scene->carriedTools.head->sprite.getTexture());
+        EXPECT_EQ(&scene->toolTextures[toolsInPlay[route.slot]], scene->carriedTools.head->sprite.getTexture());
         return;
     }
 

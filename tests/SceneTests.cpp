@@ -1,3 +1,4 @@
+#include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
 #include "TestSupport.hpp"
@@ -23,35 +24,13 @@
 
 namespace
 {
+using testing_support::AssetTree;
+using testing_support::committedTreeExists;
 using testing_support::touchTool;
-namespace fs = std::filesystem;
+using testing_support::treeName;
 using testing_support::Pinned;
 using testing_support::ScopedWorkingDirectory;
 using testing_support::TempDir;
-
-[[maybe_unused]] const auto* const display =
-    ::testing::AddGlobalTestEnvironment(new testing_support::KeepDisplayOpen);
-
-bool committedTreeExists()
-{
-    return fs::exists(testing_support::sourceRoot() / "src/Images/chara_original.png");
-}
-
-enum class AssetTree
-{
-    Committed, ///< the repository's own src/ tree
-    Missing    ///< an empty working folder
-};
-
-void PrintTo(AssetTree tree, std::ostream* out)
-{
-    *out << (tree == AssetTree::Committed ? "the committed tree" : "no tree");
-}
-
-std::string treeName(const ::testing::TestParamInfo<AssetTree>& info)
-{
-    return info.param == AssetTree::Committed ? "CommittedTree" : "NoTree";
-}
 
 /// Runs each case once from the repository root and once from an empty folder:
 /// the layout, the sounds and the start state must not depend on what loaded.
@@ -373,7 +352,7 @@ protected:
                                              sf::Color::White);
         // Picture n is n texels wide; a name with a leading zero or a wrong number reads another size.
         for (unsigned int n = 1; n <= 11; ++n)
-            testing_support::writeSolidImage(folder.file("src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png"),
+            testing_support::writeSolidImage(folder.file(toolPicturePath(n)),
                                              n, 3, sf::Color::White);
         testing_support::writeTone(folder.file("src/Music/Zarrow_and_friends.ogg"), 0.5f);
         testing_support::writeTone(folder.file("src/Music/Morning.ogg"), 0.75f);

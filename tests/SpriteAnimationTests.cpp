@@ -20,9 +20,6 @@ namespace
 using testing_support::CapturedOutput;
 using testing_support::TempDir;
 
-[[maybe_unused]] const auto* const display =
-    ::testing::AddGlobalTestEnvironment(new testing_support::KeepDisplayOpen);
-
 // The main loop's fixed step of 1/60 second.
 const sf::Time fixedStep = sf::microseconds(16666);
 

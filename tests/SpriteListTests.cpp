@@ -42,9 +42,6 @@ void operator delete(void* memory, std::size_t) noexcept
 
 namespace
 {
-[[maybe_unused]] const auto* const display =
-    ::testing::AddGlobalTestEnvironment(new testing_support::KeepDisplayOpen);
-
 std::vector<sf::Vector2f> positionsFromHead(const SpriteList& list)
 {
     std::vector<sf::Vector2f> positions;

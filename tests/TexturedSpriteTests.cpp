@@ -15,9 +15,6 @@ namespace
 using testing_support::CapturedOutput;
 using testing_support::TempDir;
 
-[[maybe_unused]] const auto* const display =
-    ::testing::AddGlobalTestEnvironment(new testing_support::KeepDisplayOpen);
-
 class TexturedSpriteTest : public ::testing::Test
 {
 protected:

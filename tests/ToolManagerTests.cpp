@@ -149,7 +149,7 @@ protected:
     {
         tree = new TempDir();
         for (int n = 1; n <= toolCount; ++n)
-            testing_support::writeSolidImage(tree->file("src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png"),
+            testing_support::writeSolidImage(tree->file(toolPicturePath(n)),
                                              sideOf(n), sideOf(n), colourOf(n));
     }
 

@@ -1,5 +1,7 @@
 #include "SpriteAnimation.hpp"
 
+#include "Direction.hpp"
+
 #include <SFML/Graphics/Rect.hpp>
 
 #include <utility>
@@ -13,7 +15,7 @@ SpriteAnimation::SpriteAnimation(std::string path, int columns_, int rows_, floa
     , frameHeight(0)
     , elapsed(sf::Time::Zero)
     , frameTime(sf::seconds(1.f / framesPerSecond))
-    , blockedDirection(4)
+    , blockedDirection(NoDirection)
 {
     loadTexture(std::move(path));
 }

@@ -40,5 +40,5 @@ public:
     sf::Time frameTime;
     sf::Texture texture;
     sf::Sprite sprite;
-    int blockedDirection; ///< direction code kept for the owner: 0 up, 1 down, 2 left, 3 right, 4 none
+    int blockedDirection; ///< a `Direction` code kept for the owner; NoDirection at construction
 };

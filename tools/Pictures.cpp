@@ -5,6 +5,9 @@
 #include "HouseArt.hpp"
 #include "TitleArt.hpp"
 
+#include "Layout.hpp"
+#include "Numbering.hpp"
+
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -19,51 +22,7 @@ struct Picture
     Canvas canvas;
 };
 
-/// How the game shows one picture at start: scale, then top-left position.
-struct Placement
-{
-    const char* path;
-    float scaleX;
-    float scaleY;
-    float x;
-    float y;
-};
-
-// In the game's drawing order; the floor is drawn first and the walls last.
-const Placement furniturePlacements[] = {
-    {"src/Images/cenario/estante_livros.png", 15.f, 15.f, 495.f, 10.f},
-    {"src/Images/cenario/sofa.png", 10.f, 10.f, 935.f, 60.f},
-    {"src/Images/cenario/chafariz.png", 10.f, 10.f, 10.f, 630.f},
-    {"src/Images/cenario/gnomo.png", 10.f, 10.f, 420.f, 690.f},
-    {"src/Images/cenario/pia.png", 10.f, 10.f, 300.f, 10.f},
-    {"src/Images/cenario/mangueira.png", 10.f, 10.f, 160.f, 670.f},
-    {"src/Images/cenario/banheira.png", 10.f, 10.f, 80.f, 10.f},
-    {"src/Images/cenario/aquario.png", 15.f, 15.f, 1210.f, 480.f},
-    {"src/Images/cenario/cama.png", 10.f, 12.f, 950.f, 500.f},
-    {"src/Images/cenario/geladeira.png", 15.f, 10.f, 945.f, 230.f},
-    {"src/Images/cenario/mesa.png", 10.f, 10.f, 255.f, 360.f},
-    {"src/Images/cenario/planta.png", 2.f, 2.f, 725.f, 380.f},
-    {"src/Images/cenario/cozinha.png", 8.f, 8.f, 10.f, 310.f},
-    {"src/Images/cenario/vaso.png", 8.f, 8.f, 10.f, 110.f},
-};
-
-const Placement balloonPlacements[] = {
-    {"src/Images/lista_balao2.png", -2.f, 2.f, 1270.f, 460.f},
-    {"src/Images/lista_balao2.png", 2.f, 2.f, 40.f, 630.f},
-    {"src/Images/lista_balao.png", 2.f, 2.f, 150.f, 670.f},
-    {"src/Images/lista_balao.png", 2.f, -2.f, 80.f, 100.f},
-    {"src/Images/lista_balao.png", -2.f, -2.f, 380.f, 70.f},
-};
-
-const Placement toolPlacements[] = {
-    {"src/Images/Ferramentas/ferramenta1.png", 3.f, 3.f, 1200.f, 50.f},
-    {"src/Images/Ferramentas/ferramenta3.png", 3.f, 3.f, 20.f, 40.f},
-    {"src/Images/Ferramentas/ferramenta8.png", 2.5f, 2.5f, 70.f, 480.f},
-    {"src/Images/Ferramentas/ferramenta9.png", 3.f, 3.f, 300.f, 600.f},
-    {"src/Images/Ferramentas/ferramenta11.png", 3.f, 3.f, 1200.f, 700.f},
-};
-
-const char* const characterPath = "src/Images/chara_original.png";
+const char* const characterPath = layout::character.path;
 
 std::vector<Picture> drawAll()
 {
@@ -88,8 +47,8 @@ std::vector<Picture> drawAll()
     pictures.push_back({"src/Images/cenario/banheira.png", HouseArt::bathtub()});
     pictures.push_back({"src/Images/cenario/aquario.png", HouseArt::aquarium()});
     pictures.push_back({"src/Images/cenario/geladeira.png", HouseArt::fridge()});
-    for (int n = 1; n <= 11; ++n)
-        pictures.push_back({"src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png", FigureArt::tool(n)});
+    for (int n = 1; n <= toolPictureCount; ++n)
+        pictures.push_back({toolPicturePath(n), FigureArt::tool(n)});
     pictures.push_back({"src/Images/Menu/96x96.png", TitleArt::emblem()});
     pictures.push_back({"src/Images/Menu/splash.png", TitleArt::splash()});
     pictures.push_back({"src/Images/Menu/menu.png", TitleArt::menu()});
@@ -109,39 +68,44 @@ sf::IntRect whole(const Canvas& canvas)
     return sf::IntRect(0, 0, static_cast<int>(canvas.getWidth()), static_cast<int>(canvas.getHeight()));
 }
 
-void place(Canvas& target, const std::vector<Picture>& pictures, const Placement& placement, int column = 0,
-           int columns = 1)
+void place(Canvas& target, const Canvas& source, const Placement& placement, int column = 0, int columns = 1)
 {
-    const Canvas& source = find(pictures, placement.path);
     const int width = static_cast<int>(source.getWidth()) / columns;
     target.drawSprite(source, sf::IntRect(column * width, 0, width, static_cast<int>(source.getHeight())),
                       placement.x, placement.y, placement.scaleX, placement.scaleY);
+}
+
+void place(Canvas& target, const std::vector<Picture>& pictures, const PlacedPicture& picture, int column = 0,
+           int columns = 1)
+{
+    place(target, find(pictures, picture.path), picture.placement, column, columns);
 }
 
 /// The whole house as the game lays it out at start, the floor at (0, 0).
 Canvas housePreview(const std::vector<Picture>& pictures)
 {
     Canvas preview(HouseArt::houseWidth, HouseArt::houseHeight, sf::Color::Black);
-    place(preview, pictures, {"src/Images/cenario/piso.png", 1.f, 1.f, 0.f, 0.f});
-    for (const Placement& piece : furniturePlacements)
-        place(preview, pictures, piece);
+    place(preview, pictures, layout::floor);
+    for (const PlacedPicture* piece : layout::furniture)
+        place(preview, pictures, *piece);
     const Canvas& character = find(pictures, characterPath);
-    preview.drawSprite(character, sf::IntRect(0, 0, 32, 32), 620.f, 360.f, 1.5f, 1.5f);
+    const Placement& stand = layout::character.placement;
+    preview.drawSprite(character, sf::IntRect(0, 0, static_cast<int>(character.getWidth() / 8), static_cast<int>(character.getHeight() / 4)),
+                       stand.x, stand.y, stand.scaleX, stand.scaleY);
     // Balloon 1 (the fountain's) open, the others closed.
     for (int k = 0; k < 5; ++k)
-        place(preview, pictures, balloonPlacements[k], k == 1 ? 4 : 0, 5);
-    for (const Placement& tool : toolPlacements)
-        place(preview, pictures, tool);
-    place(preview, pictures, {"src/Images/cenario/divisa_paredes.png", 1.f, 1.f, 0.f, 0.f});
+        place(preview, pictures, layout::balloons[k], k == 1 ? 4 : 0, 5);
+    for (int slot = 0; slot < toolSlotCount; ++slot)
+        place(preview, find(pictures, toolPicturePath(toolsInPlay[slot] + 1)), layout::tools[slot]);
+    place(preview, pictures, layout::walls);
     return preview;
 }
 
 Canvas titlePreview(const std::vector<Picture>& pictures)
 {
     Canvas preview(1240, 720, sf::Color::White);
-    place(preview, pictures, {"src/Images/Menu/splash.png", 0.3f, 0.3f, 80.f, 60.f});
-    place(preview, pictures, {"src/Images/Menu/96x96.png", 1.f, 1.f, 255.f, 210.f});
-    place(preview, pictures, {"src/Images/Menu/menu.png", 1.f, 1.f, 500.f, 120.f});
+    for (const PlacedPicture* picture : layout::titlePictures)
+        place(preview, pictures, *picture);
     return preview;
 }
 
@@ -155,17 +119,17 @@ Canvas spritesPreview(const std::vector<Picture>& pictures)
     preview.drawSprite(drops, whole(drops), 800.f, 10.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 120.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 330.f, 5.f, -5.f);
-    for (int n = 1; n <= 11; ++n)
+    for (int n = 1; n <= toolPictureCount; ++n)
     {
-        const Canvas& tool = find(pictures, "src/Images/Ferramentas/ferramenta" + std::to_string(n) + ".png");
+        const Canvas& tool = find(pictures, toolPicturePath(n));
         preview.drawSprite(tool, whole(tool), 10.f + static_cast<float>((n - 1) * 90), 420.f, 5.f, 5.f);
     }
     float x = 10.f;
-    for (const Placement& piece : furniturePlacements)
+    for (const PlacedPicture* piece : layout::furniture)
     {
-        const Canvas& source = find(pictures, piece.path);
-        const float factor = piece.scaleX / 2.f;
-        preview.drawSprite(source, whole(source), x, 530.f, factor, piece.scaleY / 2.f);
+        const Canvas& source = find(pictures, piece->path);
+        const float factor = piece->placement.scaleX / 2.f;
+        preview.drawSprite(source, whole(source), x, 530.f, factor, piece->placement.scaleY / 2.f);
         x += static_cast<float>(source.getWidth()) * factor + 12.f;
         if (x > 1300.f)
             break;

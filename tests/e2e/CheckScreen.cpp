@@ -10,6 +10,8 @@
 //       the house moved that way between the shots, and only that way
 //
 // Exit code 0 when the check holds, 1 when it does not, 2 on bad use.
+#include "Layout.hpp"
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -27,21 +29,8 @@ constexpr int windowWidth = 1240;
 constexpr int windowHeight = 720;
 constexpr int tolerance = 3; // blending may round a channel differently from this program
 
-struct Placed
-{
-    const char* file;
-    float scale;
-    sf::Vector2f position;
-};
-
-// The title pictures in drawing order, back to front.
-const Placed titlePictures[] = {
-    {"src/Images/Menu/splash.png", 0.3f, {80.f, 60.f}},
-    {"src/Images/Menu/96x96.png", 1.f, {255.f, 210.f}},
-    {"src/Images/Menu/menu.png", 1.f, {500.f, 120.f}},
-};
-
-const Placed characterSheet = {"src/Images/chara_original.png", 1.5f, {620.f, 360.f}};
+using layout::titlePictures;
+const PlacedPicture& characterSheet = layout::character;
 constexpr int sheetColumns = 8;
 constexpr int sheetRows = 4;
 
@@ -99,8 +88,8 @@ int checkTitle(const std::string& shotPath, const std::string& root)
         return 1;
     }
     std::vector<sf::Image> pictures;
-    for (const Placed& placed : titlePictures)
-        pictures.push_back(load(root + "/" + placed.file));
+    for (const PlacedPicture* picture : titlePictures)
+        pictures.push_back(load(root + "/" + picture->path));
 
     // Every second pixel, skipping those a picture's edge or texel edge makes ambiguous.
     constexpr int noPicture = -1;
@@ -115,10 +104,10 @@ int checkTitle(const std::string& shotPath, const std::string& root)
             bool unsure = false;
             for (int p = 0; p < 3; ++p)
             {
-                const Placed& placed = titlePictures[p];
+                const Placement& placed = titlePictures[p]->placement;
                 const sf::Vector2u size = pictures[p].getSize();
-                const int tx = texelAt(x, placed.position.x, placed.scale, static_cast<int>(size.x), unsure);
-                const int ty = texelAt(y, placed.position.y, placed.scale, static_cast<int>(size.y), unsure);
+                const int tx = texelAt(x, placed.x, placed.scaleX, static_cast<int>(size.x), unsure);
+                const int ty = texelAt(y, placed.y, placed.scaleY, static_cast<int>(size.y), unsure);
                 if (tx < 0 || ty < 0)
                     continue;
                 const sf::Color texel = pictures[p].getPixel(static_cast<unsigned int>(tx), static_cast<unsigned int>(ty));
@@ -156,11 +145,11 @@ int checkTitle(const std::string& shotPath, const std::string& root)
 int checkCharacter(const std::string& shotPath, const std::string& root, int expectedRow)
 {
     const sf::Image shot = load(shotPath);
-    const sf::Image sheet = load(root + "/" + characterSheet.file);
+    const sf::Image sheet = load(root + "/" + characterSheet.path);
     const int frameWidth = static_cast<int>(sheet.getSize().x) / sheetColumns;
     const int frameHeight = static_cast<int>(sheet.getSize().y) / sheetRows;
-    const sf::Vector2f at = characterSheet.position;
-    const float scale = characterSheet.scale;
+    const sf::Vector2f at(characterSheet.placement.x, characterSheet.placement.y);
+    const float scale = characterSheet.placement.scaleX;
 
     // Opaque texels of a frame show exactly, whatever lies behind them.
     double best = -1.0;

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
@@ -199,6 +200,14 @@ std::vector<BrokenFile> writeBrokenFiles(const std::string& good)
     writeGarbage(files[1].path, 3000);
     writeTruncatedCopy(good, files[2].path, fs::file_size(good) / 2);
     return files;
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b)
+{
+    if (a.getSize() != b.getSize())
+        return false;
+    const std::size_t bytes = std::size_t{a.getSize().x} * a.getSize().y * 4;
+    return bytes == 0 || std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
 }
 
 sf::Image captureWindow(const sf::RenderWindow& window)

@@ -5,7 +5,6 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Vector2.hpp>
-#include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
 
@@ -112,20 +111,6 @@ private:
     std::string m_direct;
 };
 
-/// Keeps one GL context, and with it SFML's connection to the X display, from the
-/// first test of a program to its last. Without it the connection closes whenever
-/// the last texture goes; Xvfb then resets, and a test that connects during the
-/// reset fails to open the display. Register it with AddGlobalTestEnvironment.
-class KeepDisplayOpen : public ::testing::Environment
-{
-public:
-    void SetUp() override { m_context = std::make_unique<sf::Context>(); }
-    void TearDown() override { m_context.reset(); }
-
-private:
-    std::unique_ptr<sf::Context> m_context;
-};
-
 /// A file that cannot be loaded, and how it is broken.
 struct BrokenFile
 {
@@ -136,6 +121,9 @@ struct BrokenFile
 /// Three unloadable files beside the loadable `good` one, with its extension:
 /// one missing, one of garbage, one truncated to half of `good`.
 std::vector<BrokenFile> writeBrokenFiles(const std::string& good);
+
+/// Whether two pictures have the same size and the same pixels, alpha included.
+bool samePixels(const sf::Image& a, const sf::Image& b);
 
 /// What the window shows now: its last drawn frame read back from the GPU.
 sf::Image captureWindow(const sf::RenderWindow& window);

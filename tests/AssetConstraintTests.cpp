@@ -1,0 +1,210 @@
+#include "AssetTree.hpp"
+#include "Layout.hpp"
+#include "Numbering.hpp"
+#include "TestSupport.hpp"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What the committed pictures, sounds and font must be for the game to show and
+// play them: sizes, sheets, transparency.
+namespace
+{
+namespace fs = std::filesystem;
+using testing_support::committedFile;
+using testing_support::loadImage;
+using testing_support::samePixels;
+
+struct SheetCase
+{
+    std::string path;
+    unsigned int columns;
+    unsigned int rows;
+};
+
+/// Every picture the game reads, with the frames it cuts it into.
+std::vector<SheetCase> everyPicture()
+{
+    std::vector<SheetCase> pictures = {
+        {layout::character.path, 8, 4},
+        {layout::balloons[0].path, 5, 1},
+        {layout::balloons[2].path, 5, 1},
+        {"src/Images/shadow.png", 1, 1},
+        {layout::floor.path, 1, 1},
+        {layout::walls.path, 1, 1},
+    };
+    for (const PlacedPicture* piece : layout::furniture)
+        pictures.push_back({piece->path, 1, 1});
+    for (int n = 1; n <= toolPictureCount; ++n)
+        pictures.push_back({toolPicturePath(n), 1, 1});
+    for (const PlacedPicture* picture : layout::titlePictures)
+        pictures.push_back({picture->path, 1, 1});
+    return pictures;
+}
+
+const char* const sounds[] = {
+    "src/Music/Zarrow_and_friends.ogg",
+    "src/Music/Morning.ogg",
+    "src/SoundEffects/amb_waterdrip_1.ogg",
+    "src/SoundEffects/passos.wav",
+};
+
+TEST(AssetTree, EveryPictureLoadsAndSplitsIntoWholeFrames)
+{
+    for (const SheetCase& sheet : everyPicture())
+    {
+        SCOPED_TRACE(sheet.path);
+        const sf::Image image = loadImage(committedFile(sheet.path));
+        const sf::Vector2u size = image.getSize();
+        EXPECT_GT(size.x, 0u);
+        EXPECT_GT(size.y, 0u);
+        EXPECT_EQ(size.x % sheet.columns, 0u);
+        EXPECT_EQ(size.y % sheet.rows, 0u);
+    }
+}
+
+TEST(AssetTree, EverySoundAndTheFontArePresent)
+{
+    for (const char* path : sounds)
+    {
+        SCOPED_TRACE(path);
+        sf::InputSoundFile file;
+        ASSERT_TRUE(file.openFromFile(committedFile(path)));
+        EXPECT_GT(file.getSampleCount(), 0u);
+    }
+    const std::string font = committedFile("src/Fonts/Pixel Emulator.otf");
+    ASSERT_TRUE(fs::exists(font));
+    EXPECT_GT(fs::file_size(font), 0u);
+}
+
+unsigned int inkIn(const sf::Image& image, sf::IntRect area)
+{
+    unsigned int ink = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)).a > 0)
+                ++ink;
+    return ink;
+}
+
+bool sameArea(const sf::Image& image, sf::IntRect a, sf::IntRect b)
+{
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (image.getPixel(static_cast<unsigned int>(a.left + x), static_cast<unsigned int>(a.top + y)) !=
+                image.getPixel(static_cast<unsigned int>(b.left + x), static_cast<unsigned int>(b.top + y)))
+                return false;
+    return true;
+}
+
+TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
+{
+    const sf::Image sheet = loadImage(committedFile(layout::character.path));
+    const int w = static_cast<int>(sheet.getSize().x / 8);
+    const int h = static_cast<int>(sheet.getSize().y / 4);
+    for (int row = 0; row < 4; ++row)
+    {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<sf::IntRect> distinct;
+        for (int column = 0; column < 8; ++column)
+        {
+            const sf::IntRect frame(column * w, row * h, w, h);
+            const unsigned int ink = inkIn(sheet, frame);
+            EXPECT_GT(ink, static_cast<unsigned int>(w * h / 8)) << "column " << column;
+            EXPECT_LT(ink, static_cast<unsigned int>(w * h * 3 / 4)) << "column " << column;
+            for (const sf::Vector2i corner : {sf::Vector2i(0, 0), sf::Vector2i(w - 1, 0), sf::Vector2i(0, h - 1),
+                                              sf::Vector2i(w - 1, h - 1)})
+                EXPECT_EQ(sheet.getPixel(static_cast<unsigned int>(frame.left + corner.x),
+                                         static_cast<unsigned int>(frame.top + corner.y)).a, 0);
+            if (std::none_of(distinct.begin(), distinct.end(),
+                             [&](const sf::IntRect& seen) { return sameArea(sheet, seen, frame); }))
+                distinct.push_back(frame);
+        }
+        EXPECT_GE(distinct.size(), 3u) << "a walking cycle needs moving legs";
+    }
+    EXPECT_FALSE(sameArea(sheet, {0, 0, w, h}, {0, h, w, h})) << "walking down and up look alike";
+    EXPECT_FALSE(sameArea(sheet, {0, 2 * h, w, h}, {0, 3 * h, w, h})) << "walking left and right look alike";
+}
+
+TEST(AssetTree, BalloonsOpenStepByStep)
+{
+    for (const char* path : {layout::balloons[0].path, layout::balloons[2].path})
+    {
+        SCOPED_TRACE(path);
+        const sf::Image sheet = loadImage(committedFile(path));
+        const int w = static_cast<int>(sheet.getSize().x / 5);
+        const int h = static_cast<int>(sheet.getSize().y);
+        unsigned int previous = 0;
+        for (int column = 0; column < 5; ++column)
+        {
+            const unsigned int ink = inkIn(sheet, {column * w, 0, w, h});
+            EXPECT_GT(ink, previous) << "column " << column;
+            previous = ink;
+        }
+    }
+}
+
+TEST(AssetTree, ElevenDifferentTools)
+{
+    std::vector<sf::Image> tools;
+    for (int n = 1; n <= toolPictureCount; ++n)
+        tools.push_back(loadImage(committedFile(toolPicturePath(n))));
+    for (std::size_t a = 0; a < tools.size(); ++a)
+    {
+        const sf::Vector2u size = tools[a].getSize();
+        EXPECT_GT(inkIn(tools[a], {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}), 0u) << "tool " << a + 1;
+        for (std::size_t b = a + 1; b < tools.size(); ++b)
+            EXPECT_FALSE(samePixels(tools[a], tools[b])) << "tools " << a + 1 << " and " << b + 1;
+    }
+}
+
+TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
+{
+    for (const char* path : {layout::walls.path, layout::hose.path})
+    {
+        SCOPED_TRACE(path);
+        const sf::Image image = loadImage(committedFile(path));
+        const sf::Vector2u size = image.getSize();
+        const unsigned int ink = inkIn(image, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+        EXPECT_GT(ink, 0u);
+        EXPECT_LT(ink, size.x * size.y);
+    }
+}
+
+TEST(AssetTree, TheFloorHasNoHolesAndTheWallsMatchIt)
+{
+    const sf::Image floor = loadImage(committedFile(layout::floor.path));
+    const sf::Image walls = loadImage(committedFile(layout::walls.path));
+    EXPECT_EQ(walls.getSize(), floor.getSize());
+    const sf::Vector2u size = floor.getSize();
+    EXPECT_EQ(inkIn(floor, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}), size.x * size.y)
+        << "holes in the floor";
+}
+
+TEST(AssetTree, TitlePicturesFitTheWindowAtTheirPlaces)
+{
+    const sf::Image emblem = loadImage(committedFile(layout::titleEmblem.path));
+    const sf::Image splash = loadImage(committedFile(layout::titleSplash.path));
+    const sf::Image menu = loadImage(committedFile(layout::titleMenu.path));
+    EXPECT_EQ(emblem.getSize(), sf::Vector2u(96, 96));
+    // The splash fills most of the 1240 x 720 window without leaving it.
+    const Placement& at = layout::titleSplash.placement;
+    const float right = at.x + at.scaleX * static_cast<float>(splash.getSize().x);
+    const float bottom = at.y + at.scaleY * static_cast<float>(splash.getSize().y);
+    EXPECT_GE(right, 900.f);
+    EXPECT_LE(right, 1240.f);
+    EXPECT_GE(bottom, 500.f);
+    EXPECT_LE(bottom, 720.f);
+    EXPECT_LE(layout::titleMenu.placement.x + static_cast<float>(menu.getSize().x), 1240.f);
+    EXPECT_LE(layout::titleMenu.placement.y + static_cast<float>(menu.getSize().y), 720.f);
+}
+
+} // namespace
