@@ -170,11 +170,14 @@ expect_no_sanitizer_report() {
 
 # SFML reports failures on the error stream (a missing file, a frame drawn into
 # a closed window, ...); under Xvfb it only ever says vsync is unsupported. The
-# first unexpected lines are shown: a stream gone wild can hold gigabytes.
+# first unexpected lines alone are shown: a stream gone wild can hold gigabytes.
+harness_expected_noise='^Setting vertical sync not supported$'
 expect_quiet() {
-    if grep -v '^Setting vertical sync not supported$' "$work/game.err" >"$work/game.err.unexpected"; then
-        head -n 20 "$work/game.err.unexpected" | cut -c 1-300 >&2
-        fail "the game printed messages ($(wc -l <"$work/game.err.unexpected") unexpected lines)"
+    local unexpected
+    unexpected=$(grep -c -v "$harness_expected_noise" "$work/game.err" || true)
+    if [ "$unexpected" -gt 0 ]; then
+        grep -v -m 20 "$harness_expected_noise" "$work/game.err" | cut -c 1-300 >&2
+        fail "the game printed $unexpected unexpected lines"
     fi
 }
 
