@@ -168,6 +168,19 @@ expect_no_sanitizer_report() {
     fi
 }
 
+# SFML reports failures on the error stream (a missing file, a frame drawn into
+# a closed window, ...); under Xvfb it only ever says vsync is unsupported. The
+# first unexpected lines alone are shown: a stream gone wild can hold gigabytes.
+harness_expected_noise='^Setting vertical sync not supported$'
+expect_quiet() {
+    local unexpected
+    unexpected=$(grep -c -v "$harness_expected_noise" "$work/game.err" || true)
+    if [ "$unexpected" -gt 0 ]; then
+        grep -v -m 20 "$harness_expected_noise" "$work/game.err" | cut -c 1-300 >&2
+        fail "the game printed $unexpected unexpected lines"
+    fi
+}
+
 request_close() {
     "$close_request" "$window" || fail "cannot send the close request"
 }
@@ -197,11 +210,12 @@ expect_still() {
     [ "$result" -eq 0 ] || fail "the view still changes with every key released ($1): $(cat "$work/last-check")"
 }
 
-# start_play <game> <repository root>: the game on the committed tree, from
-# its title screen into play with Return; the shots "title" and "play" remain.
+# start_play <game> <repository root> [OpenAL config file]: the game on the
+# committed tree, from its title screen into play with Return; the shots
+# "title" and "play" remain. The config file is passed on to start_game.
 start_play() {
     start_xvfb
-    start_game "$1" "$2"
+    start_game "$1" "$2" "${3:-}"
     find_window
     focus_window
     poll 15 bash -c "import -silent -window '$window' '$screens/title.png' && '$check_screen' title '$screens/title.png' '$2' >/dev/null" \

@@ -37,15 +37,6 @@ expect() {
     "$check_screen" "$@" || fail "check_screen $*"
 }
 
-# SFML reports failures on the error stream (a missing file, a frame drawn into
-# a closed window, ...); under Xvfb it only ever says vsync is unsupported.
-expect_quiet() {
-    if grep -v '^Setting vertical sync not supported$' "$work/game.err" >"$work/game.err.unexpected"; then
-        cat "$work/game.err.unexpected" >&2
-        fail "the game printed messages"
-    fi
-}
-
 title_shot=$([ "$mode" = play ] && echo title || echo title-escape)
 capture_title() { shoot "$title_shot" && shows title "$screens/$title_shot.png" "$root"; }
 poll 15 capture_title || { cat "$work/last-check"; fail "the title screen did not show"; }

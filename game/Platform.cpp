@@ -1,0 +1,56 @@
+#include "Platform.hpp"
+
+#include <X11/Xlib.h>
+#include <alc.h>
+
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+// OpenAL Soft reads its configuration once, at its first call, so the game's
+// own process must not call it before the driver is settled: a child process
+// tries the device and answers through its exit status. Its error text is the
+// probe's, not the player's, and goes nowhere.
+bool defaultSoundDeviceOpens()
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return true; // no answer: the configuration stays as the user left it
+    if (child == 0)
+    {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        // _exit: no exit handlers of the parent's run twice; the device closes with the process.
+        _exit(alcOpenDevice(nullptr) ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return true;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+bool Platform::canOpenDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+void Platform::useSilentAudioWithoutDevice()
+{
+    // A driver the user chose is kept even when it fails: OpenAL reads an empty value as none.
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (drivers && *drivers)
+        return;
+    if (!defaultSoundDeviceOpens())
+        setenv("ALSOFT_DRIVERS", "null", 1);
+}
