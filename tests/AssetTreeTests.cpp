@@ -14,10 +14,14 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-// The committed asset tree is exactly what the generator makes.
+#include <sys/wait.h>
+
+// The committed asset tree is exactly what the generator makes, and the
+// generator stops with one message when it cannot write a file.
 namespace
 {
 namespace fs = std::filesystem;
@@ -49,6 +53,14 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
+/// The shell command that runs the generator on `root`, its standard output
+/// and error both sent to the file `output`.
+std::string generatorCommand(const fs::path& root, const fs::path& output)
+{
+    return std::string("ALSOFT_DRIVERS=null \"") + VELMORA_ASSET_GENERATOR + "\" \"" + root.string() + "\" > \"" +
+           output.string() + "\" 2>&1";
+}
+
 /// Runs the generator into a fresh folder once for the whole suite.
 class AssetTreeGenerator : public ::testing::Test
 {
@@ -56,9 +68,7 @@ protected:
     static void SetUpTestSuite()
     {
         folder = new testing_support::TempDir();
-        const std::string command = std::string("ALSOFT_DRIVERS=null \"") + VELMORA_ASSET_GENERATOR + "\" \"" +
-                                    folder->path().string() + "\" > /dev/null 2>&1";
-        exitCode = std::system(command.c_str());
+        exitCode = std::system(generatorCommand(folder->path(), "/dev/null").c_str());
     }
 
     static void TearDownTestSuite()
@@ -116,4 +126,75 @@ TEST_F(AssetTreeGenerator, MatchesTheCommittedTree)
     }
 }
 
+/// A path of the tree taken by the wrong kind of entry, so that the first writer
+/// to reach it fails: permissions would not do, since the tests may run as root.
+struct BlockedPath
+{
+    const char* name;
+    const char* path; ///< Below the root.
+    bool folderInTheWay; ///< A folder where the file belongs; else a plain file where a folder belongs.
+};
+
+void PrintTo(const BlockedPath& blocked, std::ostream* out)
+{
+    *out << (blocked.folderInTheWay ? "a folder at " : "a plain file at ") << blocked.path;
+}
+
+std::string blockedName(const ::testing::TestParamInfo<BlockedPath>& info)
+{
+    return info.param.name;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class GeneratorFailure : public ::testing::TestWithParam<BlockedPath>
+{
+};
+
+// SFML may add its own line on why it failed; the generator's own message is one line, the last.
+TEST_P(GeneratorFailure, ExitsWithStatusOneAndOneMessageNamingTheFile)
+{
+    const testing_support::TempDir root;
+    const testing_support::TempDir logs;
+    const fs::path blocked = root.path() / GetParam().path;
+    if (GetParam().folderInTheWay)
+        fs::create_directories(blocked);
+    else
+    {
+        fs::create_directories(blocked.parent_path());
+        std::ofstream(blocked) << "not a folder";
+    }
+
+    const int status = std::system(generatorCommand(root.path(), logs.path() / "output.txt").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "the generator did not exit normally: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+
+    std::ifstream in(logs.path() / "output.txt");
+    const std::vector<std::string> lines =
+        linesOf(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_FALSE(lines.empty()) << "no message";
+    const std::string own = "velmora_assets: ";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_NE(lines[i].rfind(own, 0), 0u) << "a second message: " << lines[i];
+
+    const std::string prefix = own + "cannot write " + root.path().string() + "/";
+    ASSERT_EQ(lines.back().rfind(prefix, 0), 0u) << lines.back();
+    const std::string named = lines.back().substr(prefix.size());
+    EXPECT_EQ(named.rfind(GetParam().path, 0), 0u) << "names a file the block does not stop: " << named;
+    EXPECT_TRUE(fs::is_regular_file(sourceRoot() / named)) << "names no file of the tree: " << named;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWriter, GeneratorFailure,
+                         ::testing::Values(BlockedPath{"TreeFolder", "src", false},
+                                           BlockedPath{"Picture", "src/Images/chara_original.png", true},
+                                           BlockedPath{"Music", "src/Music/Zarrow_and_friends.ogg", true},
+                                           BlockedPath{"Font", "src/Fonts/Pixel Emulator.otf", true}),
+                         blockedName);
 } // namespace

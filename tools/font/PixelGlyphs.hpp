@@ -6,7 +6,7 @@
 // The pixel design of the game's font, "Pixel Emulator": printable ASCII,
 // five pixels wide. A glyph is a list of rows from the top, '#' for ink and '.'
 // for none; rows 0 to 6 stand on the baseline, rows 7 and 8 hang below it.
-namespace pixelGlyphs
+namespace PixelGlyphs
 {
 constexpr int columns = 5;
 constexpr int rowsAboveBaseline = 7;
@@ -16,4 +16,4 @@ constexpr char last = '~';
 
 /// The rows of `character` (first to last); throws for any other character.
 std::vector<std::string> rows(char character);
-} // namespace pixelGlyphs
+} // namespace PixelGlyphs

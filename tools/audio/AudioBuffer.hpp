@@ -26,7 +26,8 @@ public:
     /// Scales every sample so that the loudest one has magnitude `peak`.
     void normalise(float peak);
 
-    /// Writes 16-bit samples as OGG/Vorbis or WAV (by extension), creating parent folders.
+    /// Writes 16-bit samples as OGG/Vorbis or WAV (by extension), creating parent
+    /// folders; throws AssetFile::WriteError naming `path` when it cannot.
     void save(const std::string& path) const;
 
 private:

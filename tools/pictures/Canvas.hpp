@@ -4,7 +4,6 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 
-#include <cstdint>
 #include <string>
 
 /// A picture being drawn texel by texel: an sf::Image with the few shapes pixel
@@ -49,21 +48,12 @@ public:
     /// The picture with every texel grown to a `factor` x `factor` block.
     Canvas enlarged(unsigned int factor) const;
 
-    /// Writes the picture as PNG, creating the folders on the way; false on failure.
-    bool save(const std::string& path) const;
+    /// Writes the picture as PNG, creating the folders on the way; throws
+    /// AssetFile::WriteError naming `path` when it cannot.
+    void save(const std::string& path) const;
 
     const sf::Image& image() const;
 
 private:
     sf::Image m_image;
 };
-
-/// A fixed pseudo-random value for texel (x, y) and `seed`: the same on every run
-/// and every platform, whatever order the texels are drawn in.
-std::uint32_t texelNoise(int x, int y, std::uint32_t seed);
-
-/// `colour` lightened (amount > 0) or darkened (amount < 0) by that many steps of 0 to 255.
-sf::Color shade(sf::Color colour, int amount);
-
-/// The colour a fraction `t` (0 to 1) of the way from `from` to `to`.
-sf::Color mix(sf::Color from, sf::Color to, float t);

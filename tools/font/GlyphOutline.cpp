@@ -56,7 +56,9 @@ std::size_t nextEdge(const std::vector<Edge>& edges, std::size_t current)
 }
 } // namespace
 
-std::vector<Contour> traceOutline(const std::vector<std::string>& rows, int rowsAboveBaseline)
+namespace GlyphOutline
+{
+std::vector<Contour> trace(const std::vector<std::string>& rows, int rowsAboveBaseline)
 {
     const std::vector<Edge> edges = borderEdges(rows);
     std::vector<bool> used(edges.size(), false);
@@ -84,3 +86,4 @@ std::vector<Contour> traceOutline(const std::vector<std::string>& rows, int rows
     }
     return contours;
 }
+} // namespace GlyphOutline

@@ -111,7 +111,7 @@ constexpr std::array<Design, 95> designs{{
 }};
 } // namespace
 
-namespace pixelGlyphs
+namespace PixelGlyphs
 {
 std::vector<std::string> rows(char character)
 {
@@ -134,4 +134,4 @@ std::vector<std::string> rows(char character)
         throw std::logic_error(std::string("pixel glyph of the wrong height: ") + character);
     return result;
 }
-} // namespace pixelGlyphs
+} // namespace PixelGlyphs

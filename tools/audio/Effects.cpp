@@ -94,7 +94,7 @@ private:
 };
 } // namespace
 
-namespace effects
+namespace Effects
 {
 void reverb(AudioBuffer& canvas, double seconds, float wet)
 {
@@ -121,4 +121,4 @@ void fadeOut(AudioBuffer& canvas, double seconds)
         for (std::size_t i = 0; i < frames; ++i)
             canvas.channel(c)[first + i] *= static_cast<float>(frames - i) / static_cast<float>(frames);
 }
-} // namespace effects
+} // namespace Effects

@@ -1,12 +1,12 @@
 #include "AudioBuffer.hpp"
 
+#include "AssetFile.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
 
 AudioBuffer::AudioBuffer(unsigned int sampleRate, unsigned int channelCount, double seconds, bool loops)
     : m_sampleRate(sampleRate)
@@ -56,9 +56,7 @@ void AudioBuffer::normalise(float peak)
 
 void AudioBuffer::save(const std::string& path) const
 {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty())
-        std::filesystem::create_directories(parent);
+    AssetFile::makeFolders(path);
 
     std::vector<std::int16_t> interleaved(frameCount() * m_channels.size());
     for (std::size_t frame = 0; frame < frameCount(); ++frame)
@@ -70,6 +68,6 @@ void AudioBuffer::save(const std::string& path) const
 
     sf::OutputSoundFile file;
     if (!file.openFromFile(path, m_sampleRate, channelCount()))
-        throw std::runtime_error("cannot write " + path);
+        throw AssetFile::WriteError(path);
     file.write(interleaved.data(), interleaved.size());
 }

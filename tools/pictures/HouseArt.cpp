@@ -1,5 +1,7 @@
 #include "HouseArt.hpp"
 
+#include "PixelArt.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +13,9 @@
 
 namespace
 {
+using PixelArt::shade;
+using PixelArt::texelNoise;
+
 struct Area
 {
     int left;

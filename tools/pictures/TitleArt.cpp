@@ -2,12 +2,17 @@
 
 #include "BlockLetters.hpp"
 #include "FigureArt.hpp"
+#include "PixelArt.hpp"
 
 #include <cmath>
 #include <string>
 
 namespace
 {
+using PixelArt::mix;
+using PixelArt::shade;
+using PixelArt::texelNoise;
+
 // The splash is painted on a grid of blocks and enlarged; 10 texels at scale 0.3 make 3 pixels.
 constexpr int splashBlocksWide = 340;
 constexpr int splashBlocksHigh = 200;

@@ -8,6 +8,8 @@
 
 namespace
 {
+using Instruments::Note;
+
 constexpr double twoPi = 6.283185307179586;
 
 // A table and a fixed-point phase keep synthesis fast enough to regenerate the
@@ -163,7 +165,7 @@ std::vector<Oscillator> partials(double hertz, const std::array<double, count>& 
 }
 } // namespace
 
-namespace instruments
+namespace Instruments
 {
 double keyFrequency(int key)
 {
@@ -375,4 +377,4 @@ void footstep(AudioBuffer& out, double start, float velocity, unsigned int seed)
         });
     }
 }
-} // namespace instruments
+} // namespace Instruments

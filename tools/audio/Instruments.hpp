@@ -2,6 +2,10 @@
 
 #include "AudioBuffer.hpp"
 
+// The synthesised instruments. Each one mixes a single note or hit into the
+// canvas; the ones that use noise take a seed so that every render is the same.
+namespace Instruments
+{
 /// One note for an instrument, placed on the canvas in seconds.
 struct Note
 {
@@ -12,10 +16,6 @@ struct Note
     float pan;          ///< -1 left to 1 right.
 };
 
-// The synthesised instruments. Each one mixes a single note or hit into the
-// canvas; the ones that use noise take a seed so that every render is the same.
-namespace instruments
-{
 double keyFrequency(int key);
 
 /// Soft electric piano (phase modulation with a decaying index).
@@ -39,4 +39,4 @@ void shaker(AudioBuffer& out, double start, float velocity, float pan, unsigned 
 void waterDrop(AudioBuffer& out, double start, double hertz, float velocity);
 /// One step of a shoe on a wooden floor: heel, then toe.
 void footstep(AudioBuffer& out, double start, float velocity, unsigned int seed);
-} // namespace instruments
+} // namespace Instruments

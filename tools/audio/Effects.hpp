@@ -4,7 +4,7 @@
 
 // Whole-canvas effects. On a looping canvas each one runs over the canvas twice
 // and keeps the second pass, so its state at the start is the state the end left.
-namespace effects
+namespace Effects
 {
 /// Adds a small room: `seconds` for the echo to fall by 60 dB, `wet` its level.
 void reverb(AudioBuffer& canvas, double seconds, float wet);
@@ -14,4 +14,4 @@ void removeDc(AudioBuffer& canvas);
 
 /// Fades the last `seconds` linearly down to silence.
 void fadeOut(AudioBuffer& canvas, double seconds);
-} // namespace effects
+} // namespace Effects

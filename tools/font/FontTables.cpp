@@ -1,27 +1,25 @@
-#include "AssetWriters.hpp"
+#include "FontTables.hpp"
+
 #include "GlyphOutline.hpp"
 #include "PixelGlyphs.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-// Writes "Pixel Emulator" as an OpenType font with TrueType outlines: every
-// glyph's pixel borders become straight-sided contours on a grid of 128 font
-// units, so at 8 pixels per em (and its multiples) each pixel lands on screen pixels.
+// Every glyph's pixel borders become straight-sided contours on a grid of 128
+// font units, so at 8 pixels per em (and its multiples) each pixel lands on screen pixels.
 namespace
 {
+using GlyphOutline::Contour;
+using GlyphOutline::Point;
+
 constexpr int unitsPerPixel = 128;
 constexpr int unitsPerEm = 8 * unitsPerPixel;
-constexpr int advance = (pixelGlyphs::columns + 1) * unitsPerPixel;
-constexpr int ascender = (pixelGlyphs::rowsAboveBaseline + 1) * unitsPerPixel;
-constexpr int descender = -pixelGlyphs::rowsBelowBaseline * unitsPerPixel;
-constexpr int capHeight = pixelGlyphs::rowsAboveBaseline * unitsPerPixel;
+constexpr int advance = (PixelGlyphs::columns + 1) * unitsPerPixel;
+constexpr int ascender = (PixelGlyphs::rowsAboveBaseline + 1) * unitsPerPixel;
+constexpr int descender = -PixelGlyphs::rowsBelowBaseline * unitsPerPixel;
+constexpr int capHeight = PixelGlyphs::rowsAboveBaseline * unitsPerPixel;
 constexpr int xHeight = 5 * unitsPerPixel;
 // 1 January 2024, in seconds since 1904 as the head table counts; fixed so the file never changes.
 constexpr std::int64_t fixedDate = 3786912000;
@@ -97,11 +95,11 @@ struct Glyph
 Glyph makeGlyph(const std::vector<std::string>& rows)
 {
     Glyph glyph;
-    glyph.contours = traceOutline(rows, pixelGlyphs::rowsAboveBaseline);
+    glyph.contours = GlyphOutline::trace(rows, PixelGlyphs::rowsAboveBaseline);
     glyph.xMin = glyph.yMin = std::numeric_limits<int>::max();
     glyph.xMax = glyph.yMax = std::numeric_limits<int>::min();
     for (Contour& contour : glyph.contours)
-        for (OutlinePoint& point : contour)
+        for (Point& point : contour)
         {
             point = {point.x * unitsPerPixel, point.y * unitsPerPixel};
             glyph.xMin = std::min(glyph.xMin, point.x);
@@ -119,8 +117,8 @@ Glyph makeGlyph(const std::vector<std::string>& rows)
 std::vector<Glyph> makeGlyphs()
 {
     std::vector<Glyph> glyphs{makeGlyph({"#####", "#...#", "#...#", "#...#", "#...#", "#...#", "#####"})};
-    for (char c = pixelGlyphs::first; c <= pixelGlyphs::last; ++c)
-        glyphs.push_back(makeGlyph(pixelGlyphs::rows(c)));
+    for (char c = PixelGlyphs::first; c <= PixelGlyphs::last; ++c)
+        glyphs.push_back(makeGlyph(PixelGlyphs::rows(c)));
     return glyphs;
 }
 
@@ -145,15 +143,15 @@ std::vector<std::uint8_t> glyphData(const Glyph& glyph)
     constexpr unsigned int onCurve = 0x01;
     for (std::size_t i = 0; i < glyph.points; ++i)
         out.u8(onCurve);
-    OutlinePoint previous{0, 0};
+    Point previous{0, 0};
     for (const Contour& contour : glyph.contours)
-        for (const OutlinePoint& point : contour)
+        for (const Point& point : contour)
         {
             out.i16(point.x - previous.x);
             previous.x = point.x;
         }
     for (const Contour& contour : glyph.contours)
-        for (const OutlinePoint& point : contour)
+        for (const Point& point : contour)
         {
             out.i16(point.y - previous.y);
             previous.y = point.y;
@@ -276,8 +274,8 @@ std::vector<std::uint8_t> os2Table()
     out.u32(0);
     out.tag("VLMR");
     out.u16(0x0040);                 // regular
-    out.u16(static_cast<unsigned char>(pixelGlyphs::first));
-    out.u16(static_cast<unsigned char>(pixelGlyphs::last));
+    out.u16(static_cast<unsigned char>(PixelGlyphs::first));
+    out.u16(static_cast<unsigned char>(PixelGlyphs::last));
     out.i16(ascender);
     out.i16(descender);
     out.i16(0);
@@ -307,8 +305,8 @@ std::vector<std::uint8_t> hmtxTable(const std::vector<Glyph>& glyphs)
 /// Character to glyph: one segment for the printable range, then the closing 0xFFFF segment.
 std::vector<std::uint8_t> cmapTable()
 {
-    const unsigned int firstCode = static_cast<unsigned char>(pixelGlyphs::first);
-    const unsigned int lastCode = static_cast<unsigned char>(pixelGlyphs::last);
+    const unsigned int firstCode = static_cast<unsigned char>(PixelGlyphs::first);
+    const unsigned int lastCode = static_cast<unsigned char>(PixelGlyphs::last);
     const unsigned int segments = 2;
     Bytes subtable;
     subtable.u16(4);
@@ -437,7 +435,9 @@ std::vector<std::uint8_t> assemble(std::vector<Table> tables)
 }
 } // namespace
 
-void writeFont(const std::string& root)
+namespace FontTables
+{
+std::vector<std::uint8_t> fontFile()
 {
     const std::vector<Glyph> glyphs = makeGlyphs();
     Bytes glyf;
@@ -449,21 +449,15 @@ void writeFont(const std::string& root)
     }
     loca.u32(static_cast<std::uint32_t>(glyf.size()));
 
-    const std::vector<std::uint8_t> font = assemble({{"OS/2", os2Table()},
-                                                     {"cmap", cmapTable()},
-                                                     {"glyf", glyf.data()},
-                                                     {"head", headTable(glyphs)},
-                                                     {"hhea", hheaTable(glyphs)},
-                                                     {"hmtx", hmtxTable(glyphs)},
-                                                     {"loca", loca.data()},
-                                                     {"maxp", maxpTable(glyphs)},
-                                                     {"name", nameTable()},
-                                                     {"post", postTable()}});
-
-    const std::filesystem::path path = std::filesystem::path(root) / "src" / "Fonts" / "Pixel Emulator.otf";
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
+    return assemble({{"OS/2", os2Table()},
+                     {"cmap", cmapTable()},
+                     {"glyf", glyf.data()},
+                     {"head", headTable(glyphs)},
+                     {"hhea", hheaTable(glyphs)},
+                     {"hmtx", hmtxTable(glyphs)},
+                     {"loca", loca.data()},
+                     {"maxp", maxpTable(glyphs)},
+                     {"name", nameTable()},
+                     {"post", postTable()}});
 }
+} // namespace FontTables

@@ -1,0 +1,86 @@
+#include "Previews.hpp"
+
+#include "HouseArt.hpp"
+
+#include "Layout.hpp"
+#include "Numbering.hpp"
+
+namespace
+{
+sf::IntRect whole(const Canvas& canvas)
+{
+    return sf::IntRect(0, 0, static_cast<int>(canvas.getWidth()), static_cast<int>(canvas.getHeight()));
+}
+
+void place(Canvas& target, const Canvas& source, const Placement& placement, int column = 0, int columns = 1)
+{
+    const int width = static_cast<int>(source.getWidth()) / columns;
+    target.drawSprite(source, sf::IntRect(column * width, 0, width, static_cast<int>(source.getHeight())),
+                      placement.x, placement.y, placement.scaleX, placement.scaleY);
+}
+
+void place(Canvas& target, const PictureList& pictures, const PlacedPicture& picture, int column = 0,
+           int columns = 1)
+{
+    place(target, pictures.find(picture.path), picture.placement, column, columns);
+}
+} // namespace
+
+namespace Previews
+{
+Canvas house(const PictureList& pictures)
+{
+    Canvas preview(HouseArt::houseWidth, HouseArt::houseHeight, sf::Color::Black);
+    place(preview, pictures, layout::floor);
+    for (const PlacedPicture* piece : layout::furniture)
+        place(preview, pictures, *piece);
+    const Canvas& character = pictures.find(layout::character.path);
+    const Placement& stand = layout::character.placement;
+    preview.drawSprite(character, sf::IntRect(0, 0, static_cast<int>(character.getWidth() / 8), static_cast<int>(character.getHeight() / 4)),
+                       stand.x, stand.y, stand.scaleX, stand.scaleY);
+    // Balloon 1 (the fountain's) open, the others closed.
+    for (int k = 0; k < 5; ++k)
+        place(preview, pictures, layout::balloons[k], k == 1 ? 4 : 0, 5);
+    for (int slot = 0; slot < toolSlotCount; ++slot)
+        place(preview, pictures.find(toolPicturePath(toolsInPlay[slot] + 1)), layout::tools[slot]);
+    place(preview, pictures, layout::walls);
+    return preview;
+}
+
+Canvas title(const PictureList& pictures)
+{
+    Canvas preview(1240, 720, sf::Color::White);
+    for (const PlacedPicture* picture : layout::titlePictures)
+        place(preview, pictures, *picture);
+    return preview;
+}
+
+Canvas sprites(const PictureList& pictures)
+{
+    Canvas preview(1400, 900, sf::Color(210, 214, 200));
+    preview.drawSprite(pictures.find(layout::character.path), whole(pictures.find(layout::character.path)), 10.f, 10.f, 3.f, 3.f);
+    const Canvas& drops = pictures.find("src/Images/lista_balao2.png");
+    const Canvas& waves = pictures.find("src/Images/lista_balao.png");
+    preview.drawSprite(drops, whole(drops), 800.f, 10.f, 5.f, 5.f);
+    preview.drawSprite(waves, whole(waves), 800.f, 120.f, 5.f, 5.f);
+    preview.drawSprite(waves, whole(waves), 800.f, 330.f, 5.f, -5.f);
+    for (int n = 1; n <= toolPictureCount; ++n)
+    {
+        const Canvas& tool = pictures.find(toolPicturePath(n));
+        preview.drawSprite(tool, whole(tool), 10.f + static_cast<float>((n - 1) * 90), 420.f, 5.f, 5.f);
+    }
+    float x = 10.f;
+    for (const PlacedPicture* piece : layout::furniture)
+    {
+        const Canvas& source = pictures.find(piece->path);
+        const float factor = piece->placement.scaleX / 2.f;
+        preview.drawSprite(source, whole(source), x, 530.f, factor, piece->placement.scaleY / 2.f);
+        x += static_cast<float>(source.getWidth()) * factor + 12.f;
+        if (x > 1300.f)
+            break;
+    }
+    const Canvas& shadow = pictures.find("src/Images/shadow.png");
+    preview.drawSprite(shadow, whole(shadow), 1200.f, 420.f, 4.f, 4.f);
+    return preview;
+}
+} // namespace Previews
