@@ -12,8 +12,8 @@
 PictureList::PictureList()
 {
     m_pictures.push_back({layout::character.path, FigureArt::characterSheet()});
-    m_pictures.push_back({"src/Images/lista_balao2.png", FigureArt::balloonSheet(false)});
-    m_pictures.push_back({"src/Images/lista_balao.png", FigureArt::balloonSheet(true)});
+    m_pictures.push_back({layout::balloons[0].path, FigureArt::balloonSheet(false)});
+    m_pictures.push_back({layout::balloons[2].path, FigureArt::balloonSheet(true)});
     m_pictures.push_back({"src/Images/shadow.png", FigureArt::shadow()});
     m_pictures.push_back({layout::floor.path, HouseArt::floor()});
     m_pictures.push_back({layout::walls.path, HouseArt::walls()});

@@ -59,8 +59,8 @@ Canvas sprites(const PictureList& pictures)
 {
     Canvas preview(1400, 900, sf::Color(210, 214, 200));
     preview.drawSprite(pictures.find(layout::character.path), whole(pictures.find(layout::character.path)), 10.f, 10.f, 3.f, 3.f);
-    const Canvas& drops = pictures.find("src/Images/lista_balao2.png");
-    const Canvas& waves = pictures.find("src/Images/lista_balao.png");
+    const Canvas& drops = pictures.find(layout::balloons[0].path);
+    const Canvas& waves = pictures.find(layout::balloons[2].path);
     preview.drawSprite(drops, whole(drops), 800.f, 10.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 120.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 330.f, 5.f, -5.f);

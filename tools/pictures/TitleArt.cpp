@@ -4,6 +4,8 @@
 #include "FigureArt.hpp"
 #include "PixelArt.hpp"
 
+#include "Layout.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -17,6 +19,8 @@ using PixelArt::texelNoise;
 constexpr int splashBlocksWide = 340;
 constexpr int splashBlocksHigh = 200;
 constexpr unsigned int splashBlock = 10;
+// The emblem's side: its file is named after it.
+constexpr unsigned int emblemSize = 96;
 
 const sf::Color ink(40, 50, 90);
 const sf::Color gold(222, 176, 70);
@@ -152,8 +156,12 @@ Canvas splashBlocks()
         scene.fillRect(0, y, splashBlocksWide, 1, mix(sf::Color(104, 174, 234), sf::Color(200, 230, 250), stepped));
     }
     // A glow behind the emblem, which hangs in the sky like a sun.
-    const float sunX = (255.f + 48.f - 80.f) / 3.f;
-    const float sunY = (210.f + 48.f - 60.f) / 3.f;
+    const Placement& emblem = layout::titleEmblem.placement;
+    const Placement& splashAt = layout::titleSplash.placement;
+    const float blockOnScreen = splashAt.scaleX * static_cast<float>(splashBlock);
+    const float emblemHalf = static_cast<float>(emblemSize) / 2.f;
+    const float sunX = (emblem.x + emblemHalf - splashAt.x) / blockOnScreen;
+    const float sunY = (emblem.y + emblemHalf - splashAt.y) / blockOnScreen;
     scene.fillEllipse(sunX, sunY, 30.f, 30.f, sf::Color(255, 246, 200, 90));
     scene.fillEllipse(sunX, sunY, 23.f, 23.f, sf::Color(255, 240, 170, 120));
     cloud(scene, 24.f, 30.f, 7.f);
@@ -240,7 +248,7 @@ namespace TitleArt
 Canvas emblem()
 {
     const Canvas sheet = FigureArt::characterSheet();
-    Canvas portrait(96, 96);
+    Canvas portrait(emblemSize, emblemSize);
     for (int y = 0; y < 96; ++y)
     {
         const sf::Color sky = mix(sf::Color(255, 236, 160), sf::Color(255, 200, 110), static_cast<float>(y / 8) / 11.f);
@@ -249,7 +257,7 @@ Canvas emblem()
     // Head and shoulders of the front-facing frame, four texels per texel.
     portrait.drawSprite(sheet, sf::IntRect(4, 2, 24, 24), 0.f, 6.f, 4.f, 4.f);
 
-    Canvas badge(96, 96);
+    Canvas badge(emblemSize, emblemSize);
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 96; ++x)
         {

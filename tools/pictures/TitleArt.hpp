@@ -2,9 +2,8 @@
 
 #include "Canvas.hpp"
 
-/// The three pictures of the title screen, laid out for a white 1240 x 720 window:
-/// the splash at (80, 60) shown at scale 0.3, the emblem at (255, 210) and the
-/// menu panel at (500, 120), both at scale 1.
+/// The three pictures of the title screen, drawn for a white 1240 x 720 window
+/// at the places the game's layout gives them.
 namespace TitleArt
 {
 /// 96 x 96: the character's portrait in a round golden frame, standing in the sky as a sun.
