@@ -333,8 +333,11 @@ int main(int argc, char** argv)
             energy += footstep.samples[i] * footstep.samples[i];
         stepPeak = std::max(stepPeak, std::sqrt(energy / frame));
     }
-    // A footstep, even panned, stands far above the drip; the threshold lies between.
-    const double threshold = 0.1 * stepPeak;
+    // The footsteps and the drip are mixed about alike, so here only its distance keeps
+    // the drip under them: these walks leave it at a tenth of its gain or less, while
+    // a footstep from the centre reaches about 0.6 of its file in each speaker. A
+    // quarter of the footstep's loudest 10 ms lies between.
+    const double threshold = 0.25 * stepPeak;
     const auto timeOfFrame = [&](std::size_t k) { return recording.seconds(restFrom) + 0.01 * static_cast<double>(k); };
 
     // Onsets: a frame above the threshold after 60 ms below half of it.
