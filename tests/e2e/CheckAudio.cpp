@@ -340,14 +340,16 @@ int main(int argc, char** argv)
     const double threshold = 0.25 * stepPeak;
     const auto timeOfFrame = [&](std::size_t k) { return recording.seconds(restFrom) + 0.01 * static_cast<double>(k); };
 
-    // Onsets: a frame above the threshold after 60 ms below half of it.
+    // Onsets: a frame above the threshold after 60 ms below it. Below half of it
+    // would be too strict at this threshold: the drip reaches that, and so does the
+    // frame in which a step begins, which would then hide the step.
     std::vector<double> onsets;
     int quietFrames = 6;
     for (std::size_t k = 0; k < loudness.size(); ++k)
     {
         if (loudness[k] > threshold && quietFrames >= 6)
             onsets.push_back(timeOfFrame(k));
-        quietFrames = loudness[k] < threshold / 2 ? quietFrames + 1 : 0;
+        quietFrames = loudness[k] < threshold ? quietFrames + 1 : 0;
     }
     std::string heard;
     for (double t : onsets)
