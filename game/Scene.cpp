@@ -3,6 +3,7 @@
 
 #include "Layout.hpp"
 #include "Numbering.hpp"
+#include "Volumes.hpp"
 
 #include <SFML/Window/VideoMode.hpp>
 
@@ -90,7 +91,7 @@ Scene::Scene(int width_, int height_)
     waterDrip.sound.setAttenuation(5.f);
     waterDrip.sound.setLoop(true);
     gameMusic.music.setLoop(true);
-    gameMusic.music.setVolume(10.f);
+    gameMusic.music.setVolume(volumes::gameMusic);
 
     for (int n = 1; n <= toolPictureCount; ++n)
     {

@@ -333,18 +333,23 @@ int main(int argc, char** argv)
             energy += footstep.samples[i] * footstep.samples[i];
         stepPeak = std::max(stepPeak, std::sqrt(energy / frame));
     }
-    // A footstep, even panned, stands far above the drip; the threshold lies between.
-    const double threshold = 0.1 * stepPeak;
+    // The footsteps and the drip are mixed about alike, so here only its distance keeps
+    // the drip under them: these walks leave it at a tenth of its gain or less, while
+    // a footstep from the centre reaches about 0.6 of its file in each speaker. A
+    // quarter of the footstep's loudest 10 ms lies between.
+    const double threshold = 0.25 * stepPeak;
     const auto timeOfFrame = [&](std::size_t k) { return recording.seconds(restFrom) + 0.01 * static_cast<double>(k); };
 
-    // Onsets: a frame above the threshold after 60 ms below half of it.
+    // Onsets: a frame above the threshold after 60 ms below it. Below half of it
+    // would be too strict at this threshold: the drip reaches that, and so does the
+    // frame in which a step begins, which would then hide the step.
     std::vector<double> onsets;
     int quietFrames = 6;
     for (std::size_t k = 0; k < loudness.size(); ++k)
     {
         if (loudness[k] > threshold && quietFrames >= 6)
             onsets.push_back(timeOfFrame(k));
-        quietFrames = loudness[k] < threshold / 2 ? quietFrames + 1 : 0;
+        quietFrames = loudness[k] < threshold ? quietFrames + 1 : 0;
     }
     std::string heard;
     for (double t : onsets)

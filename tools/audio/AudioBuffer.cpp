@@ -40,18 +40,29 @@ void AudioBuffer::mix(long long first, const std::vector<float>& samples, float 
     }
 }
 
-void AudioBuffer::normalise(float peak)
+float AudioBuffer::peak() const
 {
     float loudest = 0.f;
     for (const auto& samples : m_channels)
         for (float sample : samples)
             loudest = std::max(loudest, std::abs(sample));
-    if (loudest <= 0.f)
-        return;
-    const float gain = peak / loudest;
+    return loudest;
+}
+
+double AudioBuffer::rms() const
+{
+    double sum = 0.0;
+    for (const auto& samples : m_channels)
+        for (float sample : samples)
+            sum += static_cast<double>(sample) * sample;
+    return std::sqrt(sum / static_cast<double>(frameCount() * m_channels.size()));
+}
+
+void AudioBuffer::scale(double gain)
+{
     for (auto& samples : m_channels)
         for (float& sample : samples)
-            sample *= gain;
+            sample = static_cast<float>(sample * gain);
 }
 
 void AudioBuffer::save(const std::string& path) const

@@ -23,8 +23,14 @@ public:
 
     std::vector<float>& channel(unsigned int index) { return m_channels[index]; }
 
-    /// Scales every sample so that the loudest one has magnitude `peak`.
-    void normalise(float peak);
+    /// The magnitude of the loudest sample.
+    float peak() const;
+
+    /// The root mean square of every sample of every channel (full scale = 1).
+    double rms() const;
+
+    /// Multiplies every sample by `gain`.
+    void scale(double gain);
 
     /// Writes 16-bit samples as OGG/Vorbis or WAV (by extension), creating parent
     /// folders; throws AssetFile::WriteError naming `path` when it cannot.

@@ -74,7 +74,6 @@ AudioBuffer morning(unsigned int sampleRate)
 
     Effects::reverb(canvas, 1.6, 0.22f);
     Effects::removeDc(canvas);
-    canvas.normalise(0.8f);
     return canvas;
 }
 
@@ -163,7 +162,6 @@ AudioBuffer titleWaltz(unsigned int sampleRate)
 
     Effects::reverb(canvas, 2.0, 0.25f);
     Effects::removeDc(canvas);
-    canvas.normalise(0.8f);
     Effects::fadeOut(canvas, 1.5);
     return canvas;
 }

@@ -2,7 +2,8 @@
 
 #include "AudioBuffer.hpp"
 
-/// The game's two pieces of music, each rendered whole at `sampleRate` frames a second.
+/// The game's two pieces of music, each rendered whole at `sampleRate` frames a second,
+/// at the level its instruments give it: the writer sets the level of the mix.
 namespace Scores
 {
 /// "Morning": the music of play, in F major, 4/4, on a looping canvas. Sixteen

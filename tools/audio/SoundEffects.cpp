@@ -22,7 +22,6 @@ AudioBuffer waterDrip(unsigned int sampleRate)
         Instruments::waterDrop(canvas, drop.time, drop.hertz, drop.velocity);
     Effects::reverb(canvas, 1.2, 0.35f);
     Effects::removeDc(canvas);
-    canvas.normalise(0.7f);
     return canvas;
 }
 
@@ -31,7 +30,6 @@ AudioBuffer footstep(unsigned int sampleRate)
     AudioBuffer canvas(sampleRate, 1, 0.2, false);
     Instruments::footstep(canvas, 0.003, 1.f, 7u);
     Effects::removeDc(canvas);
-    canvas.normalise(0.6f);
     Effects::fadeOut(canvas, 0.03);
     return canvas;
 }

@@ -2,7 +2,8 @@
 
 #include "AudioBuffer.hpp"
 
-/// The game's two sound effects, each rendered whole at `sampleRate` frames a second.
+/// The game's two sound effects, each rendered whole at `sampleRate` frames a second,
+/// at the level its instruments give it: the writer sets the level of the mix.
 namespace SoundEffects
 {
 /// A few drops at uneven times in a damp echoing room, mono; the canvas loops,
