@@ -134,7 +134,9 @@ TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
     EXPECT_FALSE(sameArea(sheet, {0, 2 * h, w, h}, {0, 3 * h, w, h})) << "walking left and right look alike";
 }
 
-TEST(AssetTree, BalloonsOpenStepByStep)
+// The game shows column 0 beside every water object whenever none is touched, so a
+// closed balloon must not show at all; columns 1 to 4 open it.
+TEST(AssetTree, BalloonsShowNothingClosedAndOpenStepByStep)
 {
     for (const char* path : {layout::balloons[0].path, layout::balloons[2].path})
     {
@@ -142,8 +144,9 @@ TEST(AssetTree, BalloonsOpenStepByStep)
         const sf::Image sheet = loadImage(committedFile(path));
         const int w = static_cast<int>(sheet.getSize().x / 5);
         const int h = static_cast<int>(sheet.getSize().y);
-        unsigned int previous = 0;
-        for (int column = 0; column < 5; ++column)
+        unsigned int previous = inkIn(sheet, {0, 0, w, h});
+        EXPECT_EQ(previous, 0u) << "column 0 shows beside the water objects all the time";
+        for (int column = 1; column < 5; ++column)
         {
             const unsigned int ink = inkIn(sheet, {column * w, 0, w, h});
             EXPECT_GT(ink, previous) << "column " << column;

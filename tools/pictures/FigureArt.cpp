@@ -147,14 +147,13 @@ void drawBalloonFrame(Canvas& frame, int column, bool flipSafe)
     const float cx = 12.f;
     const float cy = 8.5f;
 
+    // Closed, the balloon is not there at all: the game shows column 0 beside every water object.
+    if (column == 0)
+        return;
     frame.fillEllipse(3.5f, 17.f, 1.4f, 1.4f, balloonFill);
-    if (column >= 1)
-        frame.fillEllipse(6.5f, 14.2f, 1.9f, 1.9f, balloonFill);
-    if (column >= 1)
-    {
-        frame.fillEllipse(cx, cy, r * 1.06f, r, balloonShade);
-        frame.fillEllipse(cx - 0.6f, cy - 0.6f, r * 1.06f - 0.8f, r - 0.8f, balloonFill);
-    }
+    frame.fillEllipse(6.5f, 14.2f, 1.9f, 1.9f, balloonFill);
+    frame.fillEllipse(cx, cy, r * 1.06f, r, balloonShade);
+    frame.fillEllipse(cx - 0.6f, cy - 0.6f, r * 1.06f - 0.8f, r - 0.8f, balloonFill);
     if (column >= 2)
     {
         // The water grows with the balloon.
