@@ -25,6 +25,8 @@ Canvas balloonSheet(bool flipSafe);
 
 Canvas shadow();
 
-/// Tool `number` from 1 to 11, each a different tool.
+/// Tool `number` from 1 to 11, each a different tool. The five that lie in the house
+/// (1, 3, 8, 9 and 11) stand upright within the same seven texel columns, outline
+/// included, so that the copies carried beside the character never touch.
 Canvas tool(int number);
 } // namespace FigureArt
