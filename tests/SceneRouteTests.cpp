@@ -102,7 +102,7 @@ const Route routes[] = {
     {"bathtub", false, 3,
      {{'W', 84},   // up under the bookshelf to (620, 80)
       {'A', 115},  // west through the bathroom door to (237, 80)
-      {'W', 1}}},  // into the bathtub at (80, 10)
+      {'W', 7}}},  // up into the bathtub at (80, 10)
     {"sink", false, 4,
      {{'W', 86},   // up under the bookshelf to (620, 73)
       {'A', 79},   // west through the bathroom door to (357, 73)

@@ -464,13 +464,15 @@ Canvas gnome()
 
 Canvas vase()
 {
+    // Four texels wide (32 pixels at its scale): the tool beside it stays in reach from below.
     Canvas canvas = fromRows(
         {
-            "RgYgP",
-            ".gGg.",
-            ".bLb.",
-            "bLBBb",
-            ".bbb.",
+            "RgYP",
+            "gGGg",
+            ".bb.",
+            "bLBb",
+            "bLBb",
+            ".bb.",
         },
         {{'b', sf::Color(44, 80, 160)}, {'B', sf::Color(70, 112, 200)}, {'L', sf::Color(130, 170, 236)},
          {'g', sf::Color(60, 140, 60)}, {'G', sf::Color(40, 110, 48)}, {'R', sf::Color(226, 60, 70)},
@@ -592,17 +594,18 @@ Canvas hose()
 
 Canvas bathtub()
 {
-    Canvas canvas(16, 7);
-    canvas.fillRect(1, 0, 14, 7, porcelainShade);
-    canvas.fillRect(0, 1, 16, 5, porcelainShade);
-    canvas.fillRect(1, 1, 14, 5, porcelain);
-    canvas.fillRect(2, 2, 11, 3, water);
-    canvas.fillRect(3, 2, 9, 1, lightWater);
-    canvas.set(5, 3, sf::Color(236, 246, 255));
-    canvas.set(9, 4, sf::Color(236, 246, 255));
-    canvas.set(3, 4, sf::Color(90, 96, 110));
-    canvas.fillRect(14, 2, 1, 3, chrome);
-    canvas.set(13, 3, chrome);
+    // Five texels deep (50 pixels at its scale): the tool beside it stays in reach from the right.
+    Canvas canvas(16, 5);
+    canvas.fillRect(1, 0, 14, 5, porcelainShade);
+    canvas.fillRect(0, 1, 16, 3, porcelainShade);
+    canvas.fillRect(1, 1, 14, 3, porcelain);
+    canvas.fillRect(2, 1, 11, 3, water);
+    canvas.fillRect(3, 1, 9, 1, lightWater);
+    canvas.set(5, 2, sf::Color(236, 246, 255));
+    canvas.set(9, 3, sf::Color(236, 246, 255));
+    canvas.set(3, 3, sf::Color(90, 96, 110));
+    canvas.fillRect(14, 1, 1, 3, chrome);
+    canvas.set(13, 2, chrome);
     return canvas;
 }
 
