@@ -106,7 +106,7 @@ const Route routes[] = {
     {"sink", false, 4,
      {{'W', 86},   // up under the bookshelf to (620, 73)
       {'A', 79},   // west through the bathroom door to (357, 73)
-      {'W', 8}}},  // into the sink at (300, 10)
+      {'W', 5}}},  // into the sink at (300, 10)
 };
 
 class SceneRoute : public testing::TestWithParam<Route>
