@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -134,7 +136,9 @@ TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
     EXPECT_FALSE(sameArea(sheet, {0, 2 * h, w, h}, {0, 3 * h, w, h})) << "walking left and right look alike";
 }
 
-TEST(AssetTree, BalloonsOpenStepByStep)
+// The game shows column 0 beside every water object whenever none is touched, so a
+// closed balloon must not show at all; columns 1 to 4 open it.
+TEST(AssetTree, BalloonsShowNothingClosedAndOpenStepByStep)
 {
     for (const char* path : {layout::balloons[0].path, layout::balloons[2].path})
     {
@@ -142,8 +146,9 @@ TEST(AssetTree, BalloonsOpenStepByStep)
         const sf::Image sheet = loadImage(committedFile(path));
         const int w = static_cast<int>(sheet.getSize().x / 5);
         const int h = static_cast<int>(sheet.getSize().y);
-        unsigned int previous = 0;
-        for (int column = 0; column < 5; ++column)
+        unsigned int previous = inkIn(sheet, {0, 0, w, h});
+        EXPECT_EQ(previous, 0u) << "column 0 shows beside the water objects all the time";
+        for (int column = 1; column < 5; ++column)
         {
             const unsigned int ink = inkIn(sheet, {column * w, 0, w, h});
             EXPECT_GT(ink, previous) << "column " << column;
@@ -164,6 +169,58 @@ TEST(AssetTree, ElevenDifferentTools)
         for (std::size_t b = a + 1; b < tools.size(); ++b)
             EXPECT_FALSE(samePixels(tools[a], tools[b])) << "tools " << a + 1 << " and " << b + 1;
     }
+}
+
+/// The pixels that the opaque texels of `picture` cover when SFML draws it with its
+/// top-left corner at (x, 0) and scale `scale`: the nearest texel at each pixel centre.
+std::vector<sf::Vector2i> opaquePixels(const sf::Image& picture, float x, float scale)
+{
+    std::vector<sf::Vector2i> pixels;
+    const sf::Vector2u size = picture.getSize();
+    const int left = static_cast<int>(std::floor(x));
+    const int right = static_cast<int>(std::ceil(x + static_cast<float>(size.x) * scale));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(size.y) * scale));
+    for (int py = 0; py < bottom; ++py)
+        for (int px = left; px < right; ++px)
+        {
+            const float u = (static_cast<float>(px) + 0.5f - x) / scale;
+            const float v = (static_cast<float>(py) + 0.5f) / scale;
+            if (u < 0.f || v < 0.f || u >= static_cast<float>(size.x) || v >= static_cast<float>(size.y))
+                continue;
+            if (picture.getPixel(static_cast<unsigned int>(u), static_cast<unsigned int>(v)).a > 0)
+                pixels.push_back({px, py});
+        }
+    return pixels;
+}
+
+// Up to three tools are carried beside the character, at the same height and a few
+// pixels apart, so the copies must keep apart to read as separate tools: whichever tool
+// was picked up into whichever place, with at least one clear pixel between them.
+TEST(AssetTree, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
+{
+    std::vector<sf::Image> tools;
+    for (const int index : toolsInPlay)
+        tools.push_back(loadImage(committedFile(toolPicturePath(index + 1))));
+    const float scale = layout::carriedToolScale;
+    const float* const offsets = layout::carriedToolOffsets;
+    for (std::size_t a = 0; a < tools.size(); ++a)
+        for (std::size_t b = 0; b < tools.size(); ++b)
+            for (int first = 0; first < 3; ++first)
+                for (int second = first + 1; second < 3; ++second)
+                {
+                    if (a == b)
+                        continue;
+                    const std::vector<sf::Vector2i> left = opaquePixels(tools[a], offsets[first], scale);
+                    const std::vector<sf::Vector2i> right = opaquePixels(tools[b], offsets[second], scale);
+                    int close = 0;
+                    for (const sf::Vector2i& p : left)
+                        close += static_cast<int>(std::count_if(right.begin(), right.end(), [p](const sf::Vector2i& q) {
+                            return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1;
+                        }));
+                    EXPECT_EQ(close, 0) << "tool " << toolsInPlay[a] + 1 << " carried in place " << first + 1
+                                        << " and tool " << toolsInPlay[b] + 1 << " in place " << second + 1
+                                        << ": pairs of pixels within 1 px of each other";
+                }
 }
 
 TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,35 @@ public:
         return false;
     }
 
+    /// The widest band, in lattice lanes, along which the character walks into `target` going
+    /// `direction` (see WalkingIntoEachToolFindsABandAtLeast24PixelsWide): a lane counts when a
+    /// reached place in it is one step from a place that overlaps `target` and where `clearAt` holds.
+    template <typename Condition>
+    int widestLaneRun(const sf::FloatRect& target, sf::Vector2i direction, Condition clearAt) const
+    {
+        const bool acrossColumns = direction.x == 0;
+        const int firstLane = acrossColumns ? m_firstColumn : m_firstRow;
+        const int lastLane = acrossColumns ? m_lastColumn : m_lastRow;
+        const int firstDepth = acrossColumns ? m_firstRow : m_firstColumn;
+        const int lastDepth = acrossColumns ? m_lastRow : m_lastColumn;
+        int widest = 0;
+        int run = 0;
+        for (int lane = firstLane; lane <= lastLane; ++lane)
+        {
+            bool counts = false;
+            for (int depth = firstDepth; depth <= lastDepth && !counts; ++depth)
+            {
+                const sf::Vector2i here = acrossColumns ? sf::Vector2i(lane, depth) : sf::Vector2i(depth, lane);
+                const sf::Vector2i next = here + direction;
+                counts = m_reached[slot(here)] && inside(next) && overlaps(characterAt(placeOf(next)), target) &&
+                         clearAt(placeOf(next));
+            }
+            run = counts ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    }
+
 private:
     int columns() const { return m_lastColumn - m_firstColumn + 1; }
     int rows() const { return m_lastRow - m_firstRow + 1; }
@@ -314,6 +345,47 @@ TEST_F(AssetTreeLayout, EveryToolCanBePickedUpOnFoot)
         EXPECT_TRUE(walkable.oneStepTouches(
             tool.bounds, [this](sf::Vector2f place) { return !world->touchesFurnitureOrWalls(place); }))
             << tool.name;
+    }
+}
+
+// A tool is easy to reach when there is room to aim at it. The character stands only on
+// the lattice of whole movement steps from the start, so for one direction of approach
+// take the lanes of that lattice across it: the columns for an approach from above or
+// below, the rows for one from the left or right. A lane counts when some place in it is
+// reached from the start over free floor and the one step from there in the direction of
+// approach overlaps the tool's box while touching no furniture, wall or other tool: then
+// walking straight along that lane ends in the step that picks the tool up, wherever the
+// walk began. The band is the longest run of consecutive lanes that count, and its width
+// is their number times the step length, each lane standing for one step of the player's
+// aim. (The lateral offsets that work, taken as real numbers, form an interval up to a
+// step narrower or wider, depending on where the lattice falls: an interval of 8 px may
+// hold 3 lanes, 10 px; but the character only ever stands on the lanes.) Every tool
+// needs a band at least 24 px wide from one direction at least, 8 lanes.
+TEST_F(AssetTreeLayout, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
+{
+    constexpr float leastWidth = 24.f;
+    const Walkable walkable(*world);
+    const std::vector<World::Box>& tools = world->toolBoxes();
+    const char* const approaches[4] = {"from below", "from above", "from the right", "from the left"};
+    for (std::size_t t = 0; t < tools.size(); ++t)
+    {
+        const auto clearAt = [&](sf::Vector2f place) {
+            for (std::size_t other = 0; other < tools.size(); ++other)
+                if (other != t && overlaps(characterAt(place), tools[other].bounds))
+                    return false;
+            return !world->touchesFurnitureOrWalls(place);
+        };
+        float widest = 0.f;
+        std::ostringstream widths;
+        widths << std::fixed << std::setprecision(1);
+        for (int d = 0; d < 4; ++d)
+        {
+            const float width = static_cast<float>(walkable.widestLaneRun(tools[t].bounds, directions[d], clearAt)) *
+                                stepLength();
+            widest = std::max(widest, width);
+            widths << (d == 0 ? "" : ", ") << approaches[d] << " " << width << " px";
+        }
+        EXPECT_GE(widest, leastWidth) << tools[t].name << ": " << widths.str();
     }
 }
 

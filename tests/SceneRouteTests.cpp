@@ -102,11 +102,11 @@ const Route routes[] = {
     {"bathtub", false, 3,
      {{'W', 84},   // up under the bookshelf to (620, 80)
       {'A', 115},  // west through the bathroom door to (237, 80)
-      {'W', 1}}},  // into the bathtub at (80, 10)
+      {'W', 7}}},  // up into the bathtub at (80, 10)
     {"sink", false, 4,
      {{'W', 86},   // up under the bookshelf to (620, 73)
       {'A', 79},   // west through the bathroom door to (357, 73)
-      {'W', 8}}},  // into the sink at (300, 10)
+      {'W', 5}}},  // into the sink at (300, 10)
 };
 
 class SceneRoute : public testing::TestWithParam<Route>

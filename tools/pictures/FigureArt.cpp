@@ -147,14 +147,13 @@ void drawBalloonFrame(Canvas& frame, int column, bool flipSafe)
     const float cx = 12.f;
     const float cy = 8.5f;
 
+    // Closed, the balloon is not there at all: the game shows column 0 beside every water object.
+    if (column == 0)
+        return;
     frame.fillEllipse(3.5f, 17.f, 1.4f, 1.4f, balloonFill);
-    if (column >= 1)
-        frame.fillEllipse(6.5f, 14.2f, 1.9f, 1.9f, balloonFill);
-    if (column >= 1)
-    {
-        frame.fillEllipse(cx, cy, r * 1.06f, r, balloonShade);
-        frame.fillEllipse(cx - 0.6f, cy - 0.6f, r * 1.06f - 0.8f, r - 0.8f, balloonFill);
-    }
+    frame.fillEllipse(6.5f, 14.2f, 1.9f, 1.9f, balloonFill);
+    frame.fillEllipse(cx, cy, r * 1.06f, r, balloonShade);
+    frame.fillEllipse(cx - 0.6f, cy - 0.6f, r * 1.06f - 0.8f, r - 0.8f, balloonFill);
     if (column >= 2)
     {
         // The water grows with the balloon.
@@ -204,17 +203,23 @@ const sf::Color steelLight(226, 232, 240);
 const sf::Color steelDark(110, 118, 132);
 const sf::Color toolInk(30, 28, 36);
 
+// The tools in play stand upright in columns narrowLeft to narrowLeft + 4 (one more on
+// each side with the outline): carried at scale 2, 15 pixels apart, they keep apart.
+constexpr int narrowLeft = 5;
+constexpr int narrowMiddle = narrowLeft + 2;
+
 Canvas hammer()
 {
     Canvas c = toolCanvas();
-    thick(c, 2, 13, 9, 6, handleWood);
-    c.line(2, 14, 9, 7, handleWoodDark);
-    // Head across the handle's end, with a claw.
-    thick(c, 6, 2, 12, 8, steel);
-    thick(c, 7, 2, 13, 8, steelDark);
-    c.fillRect(11, 7, 3, 3, steel);
-    c.line(6, 2, 5, 4, steelDark);
-    c.set(12, 8, steelLight);
+    // Head on top: the flat face on the left, the claw drooping on the right.
+    c.fillRect(narrowLeft, 1, 5, 2, steel);
+    c.fillRect(narrowLeft + 1, 1, 4, 1, steelLight);
+    c.fillRect(narrowLeft, 1, 1, 3, steelDark);
+    c.set(narrowLeft + 1, 3, steel);
+    c.fillRect(narrowLeft + 4, 3, 1, 2, steel);
+    c.set(narrowLeft + 4, 4, steelDark);
+    c.fillRect(narrowMiddle, 3, 1, 12, handleWood);
+    c.fillRect(narrowMiddle, 11, 1, 4, handleWoodDark);
     return c;
 }
 
@@ -234,16 +239,19 @@ Canvas pliers()
 Canvas wrench()
 {
     Canvas c = toolCanvas();
-    thick(c, 4, 11, 10, 5, steel);
-    c.line(4, 12, 10, 6, steelDark);
-    c.fillEllipse(3.5f, 12.5f, 2.6f, 2.6f, steel);
-    c.set(3, 12, sf::Color::Transparent);
-    c.fillEllipse(12.f, 4.f, 3.2f, 3.2f, steel);
-    // The open jaw.
-    c.eraseRect(12, 1, 2, 3);
-    c.set(14, 2, sf::Color::Transparent);
-    c.set(13, 4, sf::Color::Transparent);
-    c.set(10, 4, steelLight);
+    // Open jaw on top, a ring at the bottom, a slim shaft between.
+    c.fillRect(narrowLeft, 1, 2, 2, steel);
+    c.fillRect(narrowLeft + 3, 1, 2, 2, steel);
+    c.fillRect(narrowLeft, 3, 5, 1, steel);
+    c.fillRect(narrowLeft + 1, 4, 3, 1, steel);
+    c.set(narrowLeft, 1, steelLight);
+    c.fillRect(narrowMiddle, 5, 1, 6, steel);
+    c.fillRect(narrowMiddle, 6, 1, 3, steelLight);
+    c.fillRect(narrowLeft + 1, 11, 3, 1, steel);
+    c.fillRect(narrowLeft, 12, 2, 2, steel);
+    c.fillRect(narrowLeft + 3, 12, 2, 2, steel);
+    c.fillRect(narrowLeft + 1, 14, 3, 1, steelDark);
+    c.set(narrowLeft, 12, steelLight);
     return c;
 }
 
@@ -308,12 +316,16 @@ Canvas screwdriver()
     Canvas c = toolCanvas();
     const sf::Color grip(236, 190, 40);
     const sf::Color gripDark(196, 140, 20);
-    thick(c, 2, 13, 6, 9, grip);
-    thick(c, 1, 12, 5, 8, grip);
-    c.line(2, 14, 6, 10, gripDark);
-    c.line(7, 8, 13, 2, steel);
-    c.line(7, 7, 12, 2, steelLight);
-    c.set(14, 1, steelDark);
+    // Tip up, a thin shaft, the grip below with its grooves.
+    c.set(narrowMiddle, 1, steelDark);
+    c.fillRect(narrowMiddle, 2, 1, 7, steel);
+    c.fillRect(narrowMiddle, 3, 1, 3, steelLight);
+    c.fillRect(narrowMiddle - 1, 9, 3, 1, steelDark);
+    c.fillRect(narrowLeft, 10, 5, 4, grip);
+    c.fillRect(narrowLeft + 1, 14, 3, 1, gripDark);
+    c.fillRect(narrowLeft + 1, 11, 1, 3, gripDark);
+    c.fillRect(narrowLeft + 3, 11, 1, 3, gripDark);
+    c.fillRect(narrowLeft, 10, 1, 4, sf::Color(250, 222, 110));
     return c;
 }
 
@@ -321,15 +333,14 @@ Canvas shovel()
 {
     Canvas c = toolCanvas();
     // T grip, shaft, then a pointed blade.
-    c.fillRect(5, 0, 6, 2, handleWoodDark);
-    c.fillRect(7, 2, 2, 6, handleWood);
-    c.fillRect(8, 2, 1, 6, handleWoodDark);
-    c.fillRect(4, 8, 8, 5, steel);
-    c.fillRect(5, 13, 6, 1, steel);
-    c.fillRect(6, 14, 4, 1, steel);
-    c.fillRect(7, 15, 2, 1, steel);
-    c.fillRect(5, 9, 1, 4, steelLight);
-    c.fillRect(6, 8, 4, 1, steelDark);
+    c.fillRect(narrowLeft, 1, 5, 1, handleWoodDark);
+    c.fillRect(narrowMiddle, 2, 1, 6, handleWood);
+    c.fillRect(narrowMiddle - 1, 8, 3, 1, steelDark);
+    c.fillRect(narrowLeft, 9, 5, 4, steel);
+    c.fillRect(narrowLeft + 1, 13, 3, 1, steel);
+    c.set(narrowMiddle, 14, steel);
+    c.fillRect(narrowLeft + 1, 9, 1, 4, steelLight);
+    c.fillRect(narrowLeft + 4, 9, 1, 4, steelDark);
     return c;
 }
 
@@ -350,15 +361,16 @@ Canvas flashlight()
 {
     Canvas c = toolCanvas();
     const sf::Color body(200, 40, 50);
-    thick(c, 2, 13, 8, 7, body);
-    thick(c, 3, 13, 9, 7, body);
-    c.line(2, 14, 9, 7, sf::Color(140, 24, 34));
-    c.fillRect(8, 5, 4, 4, steelDark);
-    c.fillRect(10, 3, 3, 3, steel);
-    c.fillRect(11, 3, 2, 2, sf::Color(255, 240, 150));
-    c.set(14, 1, sf::Color(255, 236, 120));
-    c.set(13, 0, sf::Color(255, 236, 120));
-    c.set(15, 2, sf::Color(255, 236, 120));
+    // Lit lens on top, the head around it, the barrel below with its switch.
+    c.fillRect(narrowMiddle - 1, 1, 3, 1, sf::Color(255, 240, 150));
+    c.fillRect(narrowLeft, 2, 5, 2, steel);
+    c.fillRect(narrowLeft, 2, 5, 1, steelLight);
+    c.fillRect(narrowLeft + 1, 4, 3, 1, steelDark);
+    c.fillRect(narrowMiddle - 1, 5, 3, 9, body);
+    c.fillRect(narrowMiddle - 1, 5, 1, 9, sf::Color(236, 96, 96));
+    c.fillRect(narrowMiddle + 1, 5, 1, 9, sf::Color(140, 24, 34));
+    c.set(narrowMiddle, 7, toolInk);
+    c.fillRect(narrowMiddle - 1, 14, 3, 1, steelDark);
     return c;
 }
 } // namespace

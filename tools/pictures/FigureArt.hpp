@@ -17,13 +17,16 @@ constexpr unsigned int toolSize = 16;
 /// are one walking cycle (the feet strike on columns 2 and 6). Transparent around the figure.
 Canvas characterSheet();
 
-/// 5 columns x 1 row of balloonSize frames opening from a dot (column 0) to a balloon
-/// full of water (column 4). `flipSafe` draws water that reads the same upside down,
-/// for the sheet the game also shows mirrored top to bottom.
+/// 5 columns x 1 row of balloonSize frames: column 0 empty (the balloon closed shows
+/// nothing), then a balloon that opens until it is full of water (column 4). `flipSafe`
+/// draws water that reads the same upside down, for the sheet the game also shows
+/// mirrored top to bottom.
 Canvas balloonSheet(bool flipSafe);
 
 Canvas shadow();
 
-/// Tool `number` from 1 to 11, each a different tool.
+/// Tool `number` from 1 to 11, each a different tool. The five that lie in the house
+/// (1, 3, 8, 9 and 11) stand upright within the same seven texel columns, outline
+/// included, so that the copies carried beside the character never touch.
 Canvas tool(int number);
 } // namespace FigureArt

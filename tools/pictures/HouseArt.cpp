@@ -464,13 +464,15 @@ Canvas gnome()
 
 Canvas vase()
 {
+    // Four texels wide (32 pixels at its scale): the tool beside it stays in reach from below.
     Canvas canvas = fromRows(
         {
-            "RgYgP",
-            ".gGg.",
-            ".bLb.",
-            "bLBBb",
-            ".bbb.",
+            "RgYP",
+            "gGGg",
+            ".bb.",
+            "bLBb",
+            "bLBb",
+            ".bb.",
         },
         {{'b', sf::Color(44, 80, 160)}, {'B', sf::Color(70, 112, 200)}, {'L', sf::Color(130, 170, 236)},
          {'g', sf::Color(60, 140, 60)}, {'G', sf::Color(40, 110, 48)}, {'R', sf::Color(226, 60, 70)},
@@ -557,15 +559,19 @@ Canvas table()
 
 Canvas sink()
 {
+    // Seen from above against the wall: the tap between a hot and a cold knob at the
+    // back, its spout reaching over a basin of water with a drain.
     Canvas canvas = fromRows(
         {
-            "sssTss",
-            "sBBBBs",
-            "sBwdBs",
-            "ssssss",
+            ".srKbs.",
+            "sPPKPPs",
+            "sPwhwPs",
+            "sPwdwPs",
+            ".sPPPs.",
         },
-        {{'s', porcelainShade}, {'B', porcelain}, {'w', lightWater}, {'d', sf::Color(90, 96, 110)},
-         {'T', chrome}});
+        {{'s', sf::Color(140, 152, 168)}, {'P', porcelain}, {'w', sf::Color(128, 172, 206)},
+         {'h', sf::Color(206, 232, 250)}, {'d', sf::Color(54, 60, 74)}, {'K', sf::Color(104, 112, 126)},
+         {'r', sf::Color(220, 60, 60)}, {'b', sf::Color(60, 110, 220)}});
     grain(canvas, 108, 3);
     return canvas;
 }
@@ -592,17 +598,18 @@ Canvas hose()
 
 Canvas bathtub()
 {
-    Canvas canvas(16, 7);
-    canvas.fillRect(1, 0, 14, 7, porcelainShade);
-    canvas.fillRect(0, 1, 16, 5, porcelainShade);
-    canvas.fillRect(1, 1, 14, 5, porcelain);
-    canvas.fillRect(2, 2, 11, 3, water);
-    canvas.fillRect(3, 2, 9, 1, lightWater);
-    canvas.set(5, 3, sf::Color(236, 246, 255));
-    canvas.set(9, 4, sf::Color(236, 246, 255));
-    canvas.set(3, 4, sf::Color(90, 96, 110));
-    canvas.fillRect(14, 2, 1, 3, chrome);
-    canvas.set(13, 3, chrome);
+    // Five texels deep (50 pixels at its scale): the tool beside it stays in reach from the right.
+    Canvas canvas(16, 5);
+    canvas.fillRect(1, 0, 14, 5, porcelainShade);
+    canvas.fillRect(0, 1, 16, 3, porcelainShade);
+    canvas.fillRect(1, 1, 14, 3, porcelain);
+    canvas.fillRect(2, 1, 11, 3, water);
+    canvas.fillRect(3, 1, 9, 1, lightWater);
+    canvas.set(5, 2, sf::Color(236, 246, 255));
+    canvas.set(9, 3, sf::Color(236, 246, 255));
+    canvas.set(3, 3, sf::Color(90, 96, 110));
+    canvas.fillRect(14, 1, 1, 3, chrome);
+    canvas.set(13, 2, chrome);
     return canvas;
 }
 
@@ -628,18 +635,23 @@ Canvas aquarium()
 
 Canvas fridge()
 {
+    // Seen from the front: a freezer door over the main door with a seam between them,
+    // a dark handle on each by its opening edge, a kick plate at the foot.
     Canvas canvas = fromRows(
         {
-            "eWWe",
-            "eWHe",
-            "llll",
-            "eWWe",
-            "eWHe",
-            "eWHe",
-            "eWWe",
+            "etttE",
+            "eHWWE",
+            "eHWWE",
+            "sssss",
+            "eHWWE",
+            "eHWWE",
+            "eHWWE",
+            "eWWWE",
+            "kkkkk",
         },
-        {{'e', sf::Color(196, 206, 216)}, {'W', sf::Color(240, 244, 248)}, {'l', sf::Color(140, 150, 162)},
-         {'H', sf::Color(110, 118, 130)}});
+        {{'e', sf::Color(226, 232, 238)}, {'E', sf::Color(186, 196, 208)}, {'W', sf::Color(246, 248, 251)},
+         {'t', sf::Color(214, 222, 230)}, {'s', sf::Color(150, 160, 172)}, {'H', sf::Color(70, 78, 92)},
+         {'k', sf::Color(96, 102, 112)}});
     grain(canvas, 111, 3);
     return canvas;
 }
