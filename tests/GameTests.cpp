@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -65,6 +66,43 @@ protected:
     testing_support::ScopedWorkingDirectory inFolder;
     Pinned<Game> game;
 };
+
+TEST(GameLoop, AnUpdateRunsOnlyWhenTheGatheredTimeExceedsTheStepAndTheRestIsDropped)
+{
+    struct Pass
+    {
+        int elapsed; ///< microseconds since the previous pass
+        bool update;
+        int left; ///< microseconds gathered after the pass
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Pass> passes;
+    };
+    const Case cases[] = {
+        {"exactly one step", {{16666, false, 16666}}},
+        {"one microsecond more than a step", {{16667, true, 0}}},
+        {"exactly one step, then a microsecond", {{16666, false, 16666}, {1, true, 0}}},
+        {"a stall of two seconds", {{2000000, true, 0}, {8333, false, 8333}}},
+        // Two passes make exactly 16,666, which is not more than the step.
+        {"passes of 8,333",
+         {{8333, false, 8333}, {8333, false, 16666}, {8333, true, 0}, {8333, false, 8333}, {8333, false, 16666},
+          {8333, true, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sf::Time accumulator = sf::Time::Zero;
+        int number = 0;
+        for (const Pass& pass : c.passes)
+        {
+            SCOPED_TRACE("pass " + std::to_string(++number));
+            EXPECT_EQ(Game::stepDue(accumulator, sf::microseconds(pass.elapsed)), pass.update);
+            EXPECT_EQ(accumulator.asMicroseconds(), pass.left);
+        }
+    }
+}
 
 TEST_F(GameTest, StartsWithTheSceneOpenAndNoKeyHeld)
 {
