@@ -4,18 +4,20 @@
 //   velmora_check_audio <recording.wav> <repository root> <marks file>
 //
 // The marks file has one "<name> <seconds>" line per moment, in the test's own
-// clock: start (the key that left the title screen went down), walk1_down,
-// walk1_up, walk2_down, walk2_up (two walks with a direction key held) and
-// close; title_seen (the title screen was seen) is optional.
+// clock: start (the key that left the title screen went down); title_seen (the
+// title screen was seen) if the test looked; and walk1_down, walk1_up,
+// walk2_down, walk2_up (two walks with a direction key held) and close, all
+// five or none, if the test walked.
 //
 // What it checks:
 // - the recording begins with the title music: sample for sample the decoded
-//   title file, scaled by one gain;
+//   title file, scaled by one gain, without a break from when the title screen
+//   was seen to the starting key;
 // - it then switches to the game music (the decoded game file again, at about a
 //   tenth of the title's gain, since the game music plays at volume 10) and the
 //   title music is gone;
-// - with the game music taken away, what is left is quiet, except for footsteps:
-//   several of them while a key is held, none while no key is.
+// - if the test walked: with the game music taken away, what is left is quiet,
+//   except for footsteps: several of them while a key is held, none while no key is.
 //
 // Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -154,9 +157,14 @@ std::map<std::string, double> readMarks(const std::string& path)
     double seconds;
     while (in >> name >> seconds)
         marks[name] = seconds;
-    for (const char* needed : {"start", "walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"})
-        if (marks.count(needed) == 0)
-            fail(std::string("no mark ") + needed + " in " + path);
+    if (marks.count("start") == 0)
+        fail("no mark start in " + path);
+    const char* const walkMarks[] = {"walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"};
+    const auto marked = [&marks](const char* mark) { return marks.count(mark) > 0; };
+    if (std::any_of(std::begin(walkMarks), std::end(walkMarks), marked))
+        for (const char* needed : walkMarks)
+            if (!marked(needed))
+                fail(std::string("no mark ") + needed + " in " + path);
     return marks;
 }
 
@@ -282,6 +290,13 @@ int main(int argc, char** argv)
     const double titleSeconds = recording.seconds(titleEnd - onset);
     ok &= check(titleSeconds > 0.3, "the title music plays for " + fixed(titleSeconds) + " s, at gain " +
                                         fixed(titleWhole.gain, 3));
+    // It began before the title screen was seen and ends after the starting key went down.
+    if (marks.count("title_seen"))
+    {
+        const double shown = marks.at("start") - marks.at("title_seen");
+        ok &= check(titleSeconds > shown - 0.15, "the title music goes on without a break while the title shows (" +
+                                                     fixed(shown) + " s from seeing it to the starting key)");
+    }
 
     // Everything after the switch is measured from it. Map the test's clock onto the recording's.
     const double shift = marks.at("start") - recording.seconds(titleEnd);
@@ -307,6 +322,9 @@ int main(int argc, char** argv)
     const Likeness titleAfter = compare(recording, probe, 8 * block, title, titleLag);
     ok &= check(std::fabs(titleAfter.correlation) < 0.3,
                 "the title music has stopped (correlation " + fixed(titleAfter.correlation, 3) + ")");
+
+    if (marks.count("walk1_down") == 0)
+        return ok ? 0 : 1;
 
     // What is left without the game music: the drip, quiet, and the footsteps.
     const std::size_t frame = rate / 100; // 10 ms
