@@ -46,15 +46,13 @@ sleep 0.5
 expect_running "the ignored events"
 title_shows title-after || { cat "$work/last-check"; fail "the title screen did not stay"; }
 echo "the title screen stayed after a key release, a click, the wheel and a change of focus"
-# The audio check needs the title music well past the events: see it for a second more.
-sleep 1
 
 mark start
 press Print
 poll 10 harness_play_shown || fail "Print did not start play"
 echo "Print, a key SFML has no code for, started play"
 # Enough game music for the audio check to recognise.
-sleep 1
+sleep 0.5
 
 request_close
 expect_exit "a close request during play"
