@@ -32,6 +32,7 @@ sleep 4
 press Return
 poll 10 harness_play_shown || fail "Return did not start play"
 
+# Into place: into the plant, up clear of it, down onto its top.
 press d 0.45
 press w 0.3
 press s 0.5
