@@ -295,7 +295,7 @@ int checkScroll(const std::string& beforePath, const std::string& afterPath, con
     };
 
     // Shifts along either axis only: any other movement explains too little. The
-    // floor lets the house scroll 615 pixels across and 415 up and down from the start.
+    // reach covers the longest walk measured: from the start to the floor's bound, 615 pixels.
     constexpr int reach = 700;
     double best = -1.0;
     sf::Vector2i bestShift;
