@@ -1,23 +1,24 @@
 // Checks what the game played, as OpenAL's wave driver recorded it, against the
 // game's own sound files and the moments the test pressed and released keys.
 //
-//   velmora_check_audio <recording.wav> <repository root> <marks file>
+//   velmora_check_audio <recording.wav> <repository root> <marks file> [title]
 //
 // The marks file has one "<name> <seconds>" line per moment, in the test's own
-// clock: start (the key that left the title screen went down); title_seen (the
-// title screen was seen) if the test looked; and walk1_down, walk1_up,
-// walk2_down, walk2_up (two walks with a direction key held) and close, all
-// five or none, if the test walked.
+// clock: start (the key that left the title screen went down), walk1_down,
+// walk1_up, walk2_down, walk2_up (two walks with a direction key held) and
+// close; title_seen (the title screen was seen) is optional. With "title" only
+// the title music is checked, and only start (and title_seen) is needed.
 //
 // What it checks:
 // - the recording begins with the title music: sample for sample the decoded
 //   title file, scaled by one gain, without a break from when the title screen
 //   was seen to the starting key;
-// - it then switches to the game music (the decoded game file again, at about a
-//   tenth of the title's gain, since the game music plays at volume 10) and the
-//   title music is gone;
-// - if the test walked: with the game music taken away, what is left is quiet,
-//   except for footsteps: several of them while a key is held, none while no key is.
+// - it stops when the starting key goes down;
+// - then, unless "title" is given: it switches to the game music (the decoded
+//   game file again, at about a tenth of the title's gain, since the game music
+//   plays at volume 10) and the title music is gone; and with the game music
+//   taken away, what is left is quiet, except for footsteps: several of them
+//   while a key is held, none while no key is.
 //
 // Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -31,7 +32,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,7 +149,7 @@ Track decode(const std::string& path)
     return track;
 }
 
-std::map<std::string, double> readMarks(const std::string& path)
+std::map<std::string, double> readMarks(const std::string& path, bool titleOnly)
 {
     std::ifstream in(path);
     std::map<std::string, double> marks;
@@ -157,14 +157,12 @@ std::map<std::string, double> readMarks(const std::string& path)
     double seconds;
     while (in >> name >> seconds)
         marks[name] = seconds;
-    if (marks.count("start") == 0)
-        fail("no mark start in " + path);
-    const char* const walkMarks[] = {"walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"};
-    const auto marked = [&marks](const char* mark) { return marks.count(mark) > 0; };
-    if (std::any_of(std::begin(walkMarks), std::end(walkMarks), marked))
-        for (const char* needed : walkMarks)
-            if (!marked(needed))
-                fail(std::string("no mark ") + needed + " in " + path);
+    std::vector<std::string> needed = {"start"};
+    if (!titleOnly)
+        needed.insert(needed.end(), {"walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"});
+    for (const std::string& mark : needed)
+        if (marks.count(mark) == 0)
+            fail("no mark " + mark + " in " + path);
     return marks;
 }
 
@@ -251,14 +249,15 @@ std::string fixed(double value, int decimals = 2)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-        fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file>");
+    const bool titleOnly = argc == 5 && std::string(argv[4]) == "title";
+    if (argc != 4 && !titleOnly)
+        fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file> [title]");
     const std::string root = argv[2];
     const Track recording = readRecording(argv[1]);
     const Track title = decode(root + "/src/Music/Zarrow_and_friends.ogg");
     const Track game = decode(root + "/src/Music/Morning.ogg");
     const Track footstep = decode(root + "/src/SoundEffects/passos.wav");
-    const std::map<std::string, double> marks = readMarks(argv[3]);
+    const std::map<std::string, double> marks = readMarks(argv[3], titleOnly);
     const unsigned int rate = recording.rate;
     if (title.rate != rate || game.rate != rate || footstep.rate != rate)
         fail("the sound files and the recording differ in sample rate");
@@ -305,6 +304,8 @@ int main(int argc, char** argv)
     ok &= check(shift > -0.15 && shift < latest + 0.15,
                 "the switch comes when the starting key went down (the recording began " + fixed(shift) +
                     " s into the test's clock)");
+    if (titleOnly)
+        return ok ? 0 : 1;
 
     // The game music: after the switch, at a tenth of the title's gain.
     const long gameLead = static_cast<long>(firstSound(game));
@@ -322,9 +323,6 @@ int main(int argc, char** argv)
     const Likeness titleAfter = compare(recording, probe, 8 * block, title, titleLag);
     ok &= check(std::fabs(titleAfter.correlation) < 0.3,
                 "the title music has stopped (correlation " + fixed(titleAfter.correlation, 3) + ")");
-
-    if (marks.count("walk1_down") == 0)
-        return ok ? 0 : 1;
 
     // What is left without the game music: the drip, quiet, and the footsteps.
     const std::size_t frame = rate / 100; // 10 ms

@@ -51,9 +51,8 @@ mark start
 press Print
 poll 10 harness_play_shown || fail "Print did not start play"
 echo "Print, a key SFML has no code for, started play"
-# Enough game music for the audio check to recognise.
-sleep 0.5
 
 request_close
 expect_exit "a close request during play"
-"$check_audio" "$work/played.wav" "$root" "$work/marks" || fail "check_audio"
+# The title music up to the start; what plays after it is the play test's to check.
+"$check_audio" "$work/played.wav" "$root" "$work/marks" title || fail "check_audio"
