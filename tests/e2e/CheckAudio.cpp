@@ -307,12 +307,27 @@ int main(int argc, char** argv)
     if (titleOnly)
         return ok ? 0 : 1;
 
-    // The game music: after the switch, at a tenth of the title's gain.
+    // The game music: after the switch, at a tenth of the title's gain. Its stream
+    // starts on a thread of its own, which a loaded machine holds back (0.37 s has
+    // been seen): its start is looked for up to a second after the title music
+    // stopped, by 100 ms of its opening, and then it is measured over 400 ms.
     const long gameLead = static_cast<long>(firstSound(game));
-    const std::size_t probe = titleEnd + 2 * block;
-    Likeness gameMatch;
-    const long gameLag = align(recording, probe, 8 * block, game, static_cast<long>(titleEnd) - gameLead - 4410,
-                               static_cast<long>(titleEnd) - gameLead + 8820, gameMatch);
+    long gameLag = 0;
+    Likeness opening;
+    opening.correlation = -2.0;
+    for (long lag = static_cast<long>(titleEnd) - gameLead - static_cast<long>(rate / 10);
+         lag <= static_cast<long>(titleEnd) - gameLead + static_cast<long>(rate); ++lag)
+    {
+        const long from = std::max(0L, lag + gameLead + static_cast<long>(block));
+        const Likeness likeness = compare(recording, static_cast<std::size_t>(from), 2 * block, game, lag);
+        if (likeness.correlation > opening.correlation)
+        {
+            opening = likeness;
+            gameLag = lag;
+        }
+    }
+    const std::size_t probe = std::max(titleEnd, static_cast<std::size_t>(std::max(0L, gameLag + gameLead))) + 2 * block;
+    const Likeness gameMatch = compare(recording, probe, 8 * block, game, gameLag);
     ok &= check(gameMatch.correlation > 0.9, "after the switch the game music plays (correlation " +
                                                  fixed(gameMatch.correlation, 3) + ", starting " +
                                                  fixed(recording.seconds(gameLag + gameLead) - recording.seconds(titleEnd), 3) +
