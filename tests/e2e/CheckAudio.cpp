@@ -326,7 +326,8 @@ int main(int argc, char** argv)
             gameLag = lag;
         }
     }
-    const std::size_t probe = std::max(titleEnd, static_cast<std::size_t>(std::max(0L, gameLag + gameLead))) + 2 * block;
+    const auto gameStart = static_cast<std::size_t>(std::max(0L, gameLag + gameLead));
+    const std::size_t probe = std::max(titleEnd, gameStart) + 2 * block;
     const Likeness gameMatch = compare(recording, probe, 8 * block, game, gameLag);
     ok &= check(gameMatch.correlation > 0.9, "after the switch the game music plays (correlation " +
                                                  fixed(gameMatch.correlation, 3) + ", starting " +
