@@ -387,15 +387,18 @@ int main(int argc, char** argv)
         return std::count_if(onsets.begin(), onsets.end(),
                              [&](double t) { return t >= interval.from && t < interval.to; });
     };
-    // Key events reach the game within a frame or two; a footstep lasts a fifth of a second.
+    // Key events reach the game within a frame or two; a footstep lasts a fifth of a
+    // second. The marks are mapped through the starting key, whose own delay a loaded
+    // machine lengthens, so a walk may also seem to begin a little early.
+    const double slack = 0.1;
     const Interval walks[] = {
-        {toRecording("walk1_down"), toRecording("walk1_up") + 0.1},
-        {toRecording("walk2_down"), toRecording("walk2_up") + 0.1},
+        {toRecording("walk1_down") - slack, toRecording("walk1_up") + slack},
+        {toRecording("walk2_down") - slack, toRecording("walk2_up") + slack},
     };
     const Interval stills[] = {
-        {recording.seconds(restFrom), toRecording("walk1_down")},
-        {toRecording("walk1_up") + 0.1, toRecording("walk2_down")},
-        {toRecording("walk2_up") + 0.1, std::min(toRecording("close"), recording.seconds(recording.samples.size()))},
+        {recording.seconds(restFrom), toRecording("walk1_down") - slack},
+        {toRecording("walk1_up") + slack, toRecording("walk2_down") - slack},
+        {toRecording("walk2_up") + slack, std::min(toRecording("close"), recording.seconds(recording.samples.size()))},
     };
     for (const Interval& walk : walks)
     {
