@@ -38,16 +38,25 @@ void Game::run()
 
     while (scene.window.isOpen())
     {
-        accumulator += clock.restart();
-        if (accumulator > fixedStep)
+        if (stepDue(accumulator, clock.restart()))
         {
-            // Reset, not reduced: at most one update per pass, and time lost in a stall stays lost.
-            accumulator = sf::Time::Zero;
             pollEvents();
             update(fixedStep);
         }
         scene.render();
     }
+}
+
+bool Game::stepDue(sf::Time& accumulator, sf::Time elapsed)
+{
+    accumulator += elapsed;
+    if (accumulator > fixedStep)
+    {
+        // Reset, not reduced: at most one update per pass, and time lost in a stall stays lost.
+        accumulator = sf::Time::Zero;
+        return true;
+    }
+    return false;
 }
 
 void Game::showMenu()

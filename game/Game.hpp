@@ -22,6 +22,9 @@ public:
     /// Title screen, music switch, then the main loop; returns once the window is closed.
     void run();
 
+    /// One pass's clock: adds `elapsed`; above fixedStep (strictly) resets to zero and returns true (one update).
+    static bool stepDue(sf::Time& accumulator, sf::Time elapsed);
+
     /// Blocks until a key other than Escape is pressed (play) or the window is closed (quit).
     void showMenu();
 

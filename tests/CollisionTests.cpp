@@ -304,6 +304,36 @@ TEST(CollisionPixels, SpritesOfOneSheetShareOneMaskBuiltOnce)
     EXPECT_EQ(storedMaskCount() - before, 1u);
 }
 
+TEST(CollisionPixels, TextureWhosePixelsChangeAfterItsFirstTestKeepsItsFirstMask)
+{
+    struct Case
+    {
+        const char* what;
+        sf::Uint8 firstAlpha;
+        sf::Uint8 laterAlpha;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"solid, then cleared", 255, 0, true},
+        {"clear, then made solid", 0, 255, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sf::Texture& texture = keptTexture(plainPicture(6, 6, c.firstAlpha));
+        const sf::Sprite changing(texture);
+        const sf::Sprite solid = freshSprite(plainPicture(6, 6, 255), {1.f, 1.f});
+        ASSERT_EQ(overlapsBothWays(changing, solid, 0), c.overlaps);
+        const std::size_t masks = storedMaskCount();
+
+        texture.update(plainPicture(6, 6, c.laterAlpha));
+        ASSERT_EQ(texture.copyToImage().getPixel(3, 3).a, c.laterAlpha);
+
+        EXPECT_EQ(overlapsBothWays(changing, solid, 0), c.overlaps);
+        EXPECT_EQ(storedMaskCount(), masks);
+    }
+}
+
 TEST(CollisionPixels, SpriteWithNothingToShowOverlapsNothingAndBuildsNoMask)
 {
     sf::Sprite noTexture;

@@ -1,15 +1,22 @@
 #include "Game.hpp"
 #include "TestSupport.hpp"
+#include "XEventSender.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Sleep.hpp>
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -65,6 +72,43 @@ protected:
     testing_support::ScopedWorkingDirectory inFolder;
     Pinned<Game> game;
 };
+
+TEST(GameLoop, AnUpdateRunsOnlyWhenTheGatheredTimeExceedsTheStepAndTheRestIsDropped)
+{
+    struct Pass
+    {
+        int elapsed; ///< microseconds since the previous pass
+        bool update;
+        int left; ///< microseconds gathered after the pass
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Pass> passes;
+    };
+    const Case cases[] = {
+        {"exactly one step", {{16666, false, 16666}}},
+        {"one microsecond more than a step", {{16667, true, 0}}},
+        {"exactly one step, then a microsecond", {{16666, false, 16666}, {1, true, 0}}},
+        {"a stall of two seconds", {{2000000, true, 0}, {8333, false, 8333}}},
+        // Two passes make exactly 16,666, which is not more than the step.
+        {"passes of 8,333",
+         {{8333, false, 8333}, {8333, false, 16666}, {8333, true, 0}, {8333, false, 8333}, {8333, false, 16666},
+          {8333, true, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sf::Time accumulator = sf::Time::Zero;
+        int number = 0;
+        for (const Pass& pass : c.passes)
+        {
+            SCOPED_TRACE("pass " + std::to_string(++number));
+            EXPECT_EQ(Game::stepDue(accumulator, sf::microseconds(pass.elapsed)), pass.update);
+            EXPECT_EQ(accumulator.asMicroseconds(), pass.left);
+        }
+    }
+}
 
 TEST_F(GameTest, StartsWithTheSceneOpenAndNoKeyHeld)
 {
@@ -221,5 +265,187 @@ TEST_F(GameTest, UpdateRunsTheBalloonsWithOrWithoutAStep)
     game->scene.aquarium.sprite.setPosition(0.f, 0.f);
     game->update(fixedStep);
     EXPECT_EQ(aquariumBalloonColumn(), 0);
+}
+
+/// A game on the committed tree whose window gets X events queued by the test,
+/// as if they came from the server, before the title screen reads them.
+class TitleScreenTest : public ::testing::Test
+{
+protected:
+    TitleScreenTest()
+        : game()
+        , events(game->scene.window.getSystemHandle())
+        , watchdog(game->scene.window.getSystemHandle(), 20.f)
+    {
+        // What the window's creation brought in is not the test's.
+        sendMarker();
+        pollUntilMarker();
+    }
+
+    /// F12 pressed: sent after the test's events, it shows where they end.
+    void sendMarker()
+    {
+        events.keyPress("F12");
+        events.sync();
+    }
+
+    /// The window's events before the marker, read straight from the window.
+    std::vector<sf::Event> pollUntilMarker()
+    {
+        std::vector<sf::Event> polled;
+        for (int wait = 0; wait < 500; ++wait)
+        {
+            sf::Event event;
+            while (game->scene.window.pollEvent(event))
+            {
+                if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F12)
+                    return polled;
+                polled.push_back(event);
+            }
+            sf::sleep(sf::milliseconds(10));
+        }
+        ADD_FAILURE() << "the marker never arrived";
+        return polled;
+    }
+
+    /// A key release with no press before it, the pointer coming in, moving,
+    /// clicking and scrolling, the focus going and coming back, a resize and
+    /// back, the pointer leaving: none of them may end the title screen.
+    void sendEventsToIgnore()
+    {
+        events.keyRelease("x");
+        events.pointerEnter();
+        events.pointerMotion(300, 200);
+        events.buttonPress(1, 300, 200);
+        events.buttonRelease(1, 300, 200);
+        events.buttonPress(4, 300, 200);
+        events.buttonRelease(4, 300, 200);
+        events.focusOut();
+        events.focusIn();
+        events.configure(1000, 600);
+        events.configure(1240, 720);
+        events.pointerLeave();
+    }
+
+    testing_support::Pinned<Game> game;
+    testing_support::XEventSender events;
+    testing_support::CloseRequestWatchdog watchdog;
+};
+
+std::string typeName(sf::Event::EventType type)
+{
+    switch (type)
+    {
+        case sf::Event::Closed: return "closed";
+        case sf::Event::Resized: return "resized";
+        case sf::Event::LostFocus: return "lost focus";
+        case sf::Event::GainedFocus: return "gained focus";
+        case sf::Event::TextEntered: return "text entered";
+        case sf::Event::KeyPressed: return "key pressed";
+        case sf::Event::KeyReleased: return "key released";
+        case sf::Event::MouseWheelMoved: return "wheel moved";
+        case sf::Event::MouseWheelScrolled: return "wheel scrolled";
+        case sf::Event::MouseButtonPressed: return "button pressed";
+        case sf::Event::MouseButtonReleased: return "button released";
+        case sf::Event::MouseMoved: return "pointer moved";
+        case sf::Event::MouseEntered: return "pointer entered";
+        case sf::Event::MouseLeft: return "pointer left";
+        default: return "event of type " + std::to_string(type);
+    }
+}
+
+std::string describe(const sf::Event& event)
+{
+    switch (event.type)
+    {
+        case sf::Event::KeyPressed:
+        case sf::Event::KeyReleased: return typeName(event.type) + ", code " + std::to_string(event.key.code);
+        case sf::Event::MouseButtonPressed:
+        case sf::Event::MouseButtonReleased:
+            return typeName(event.type) + ", button " + std::to_string(event.mouseButton.button);
+        case sf::Event::Resized:
+            return "resized to " + std::to_string(event.size.width) + "x" + std::to_string(event.size.height);
+        default: return typeName(event.type);
+    }
+}
+
+std::vector<std::string> describe(const std::vector<sf::Event>& events)
+{
+    std::vector<std::string> lines;
+    for (const sf::Event& event : events)
+        lines.push_back(describe(event));
+    return lines;
+}
+
+/// Focus and crossing events also come from other programs' windows on the same server.
+std::vector<sf::Event> withoutOthersEvents(std::vector<sf::Event> events)
+{
+    events.erase(std::remove_if(events.begin(), events.end(),
+                                [](const sf::Event& event) {
+                                    return event.type == sf::Event::LostFocus || event.type == sf::Event::GainedFocus ||
+                                           event.type == sf::Event::MouseEntered || event.type == sf::Event::MouseLeft;
+                                }),
+                 events.end());
+    return events;
+}
+
+TEST_F(TitleScreenTest, IgnoresReleasesMouseFocusAndResizesAndStartsOnAKeyWithoutACode)
+{
+    // First read straight from the window: this is what the title screen is given.
+    sendEventsToIgnore();
+    events.keyPress("Print");
+    sendMarker();
+    const std::vector<sf::Event> arrived = pollUntilMarker();
+
+    const sf::Event::EventType expected[] = {
+        sf::Event::KeyReleased,        sf::Event::MouseEntered,        sf::Event::MouseMoved,
+        sf::Event::MouseButtonPressed, sf::Event::MouseButtonReleased, sf::Event::MouseWheelScrolled,
+        sf::Event::LostFocus,          sf::Event::GainedFocus,         sf::Event::Resized,
+        sf::Event::Resized,            sf::Event::MouseLeft,           sf::Event::KeyPressed,
+    };
+    // In this order, give or take events of other programs' windows between them.
+    std::vector<std::string> seen;
+    for (const sf::Event& event : arrived)
+        if (seen.size() < std::size(expected) && event.type == expected[seen.size()])
+            seen.push_back(describe(event));
+    ASSERT_EQ(seen.size(), std::size(expected)) << "arrived: " << ::testing::PrintToString(describe(arrived));
+    EXPECT_EQ(seen[0], "key released, code " + std::to_string(sf::Keyboard::X));
+    EXPECT_EQ(seen[3], "button pressed, button " + std::to_string(sf::Mouse::Left));
+    EXPECT_EQ(seen[8], "resized to 1000x600");
+    EXPECT_EQ(seen[9], "resized to 1240x720");
+    EXPECT_EQ(seen[11], "key pressed, code " + std::to_string(sf::Keyboard::Unknown)) << "Print has an SFML code";
+
+    // The same again, for the title screen: only the key press ends it, and the
+    // marker behind that press is left queued for the main loop.
+    sendEventsToIgnore();
+    events.keyPress("Print");
+    sendMarker();
+    game->showMenu();
+
+    EXPECT_TRUE(game->scene.window.isOpen());
+    EXPECT_EQ(describe(withoutOthersEvents(pollUntilMarker())), std::vector<std::string>())
+        << "the title screen ended before the key press";
+}
+
+TEST_F(TitleScreenTest, CloseRequestQueuedBeforeAKeyPressWins)
+{
+    events.closeRequest();
+    events.keyPress("Return");
+    events.sync();
+    game->showMenu();
+
+    EXPECT_FALSE(game->scene.window.isOpen());
+}
+
+TEST_F(TitleScreenTest, KeyPressQueuedBeforeACloseRequestStartsAndTheMainLoopGetsTheRequest)
+{
+    events.keyPress("Return");
+    events.closeRequest();
+    events.sync();
+    game->showMenu();
+    ASSERT_TRUE(game->scene.window.isOpen());
+
+    game->pollEvents();
+    EXPECT_FALSE(game->scene.window.isOpen());
 }
 } // namespace

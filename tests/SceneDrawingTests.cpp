@@ -455,6 +455,39 @@ TEST_P(SceneDrawingFixture, DrawsEveryObjectAtItsPlaceInTheFixedOrder)
     EXPECT_EQ(countColour(frame, otherFrameColour), 0) << "the character shows its first frame";
 }
 
+TEST_P(SceneDrawingFixture, DrawsTheFourteenPiecesInTheirFixedOrderWhereTheyOverlap)
+{
+    struct Piece
+    {
+        const char* name;
+        TexturedSprite Scene::*member;
+    };
+    const Piece drawingOrder[] = {
+        {"bookshelf", &Scene::bookshelf}, {"sofa", &Scene::sofa},         {"fountain", &Scene::fountain},
+        {"gnome", &Scene::gnome},         {"sink", &Scene::sink},         {"hose", &Scene::hose},
+        {"bathtub", &Scene::bathtub},     {"aquarium", &Scene::aquarium}, {"bed", &Scene::bed},
+        {"fridge", &Scene::fridge},       {"table", &Scene::table},       {"plant", &Scene::plant},
+        {"kitchen", &Scene::kitchen},     {"vase", &Scene::vase},
+    };
+    // A staircase on bare floor: piece k reaches from x 300 + 30 k to 900, so the
+    // strip where it begins lies under pieces 0 to k alone, and there the one of
+    // them drawn last shows. Any two pieces out of order show in some strip.
+    Scene& world = **scene;
+    for (int k = 0; k < 14; ++k)
+    {
+        const float left = 300.f + 30.f * static_cast<float>(k);
+        testing_support::placeBox((world.*drawingOrder[k].member).sprite, {left, 150.f, 900.f - left, 100.f});
+    }
+    const sf::Image frame = renderFrame();
+
+    for (int k = 0; k < 14; ++k)
+    {
+        const unsigned int x = 315u + 30u * static_cast<unsigned int>(k);
+        EXPECT_EQ(frame.getPixel(x, 200), colourOf(drawingOrder[k].name))
+            << drawingOrder[k].name << " over the pieces before it, at (" << x << ", 200)";
+    }
+}
+
 TEST_P(SceneDrawingFixture, DrawsBalloonsAndToolsOverTheCharacter)
 {
     // As if the house had scrolled them onto the character (620..740, 360..420).

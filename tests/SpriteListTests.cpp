@@ -139,6 +139,27 @@ TEST(SpriteList, NodeKeepsTheSpriteAsItWasAtThePushAndSharesItsTexture)
     EXPECT_EQ(copy.getOrigin(), sf::Vector2f(1.f, 1.f));
 }
 
+TEST(SpriteList, CapacityLoweredBelowTheCountRefusesEveryPushWithoutAllocating)
+{
+    const sf::Sprite sprite;
+    SpriteList list(4);
+    for (int push = 0; push < 4; ++push)
+        ASSERT_TRUE(list.push(sprite));
+    SpriteNode* const tail = list.tail;
+
+    for (int capacity : {3, 1, 0, -1})
+    {
+        SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+        list.capacity = capacity;
+        const std::size_t allocationsBefore = allocations;
+        EXPECT_FALSE(list.push(sprite));
+        EXPECT_EQ(allocations - allocationsBefore, 0u);
+        EXPECT_EQ(list.count, 4);
+        EXPECT_EQ(list.tail, tail);
+        EXPECT_EQ(tail->next, nullptr);
+    }
+}
+
 TEST(SpriteList, PushLeavesTheCursorWhereTheReaderPutIt)
 {
     const sf::Sprite sprite;

@@ -65,6 +65,17 @@ TEST_F(TexturedSpriteTest, BoundsAreTheWholePictureThroughTheOwnersScaleAndPosit
     }
 }
 
+TEST_F(TexturedSpriteTest, SecondLoadReplacesThePixelsButKeepsTheFirstRectangle)
+{
+    TexturedSprite picture(writePicture("small.png", 30, 20));
+    picture.load(writePicture("large.png", 50, 40));
+
+    EXPECT_EQ(picture.texture.getSize(), sf::Vector2u(50, 40));
+    EXPECT_EQ(picture.sprite.getTexture(), &picture.texture);
+    EXPECT_EQ(picture.sprite.getTextureRect(), sf::IntRect(0, 0, 30, 20));
+    EXPECT_EQ(picture.sprite.getGlobalBounds(), sf::FloatRect(0.f, 0.f, 30.f, 20.f));
+}
+
 TEST_F(TexturedSpriteTest, PictureThatFailsToLoadGivesZeroSizeBoundsSilently)
 {
     const std::string good = writePicture("good.png", 40, 30);

@@ -277,6 +277,25 @@ TEST_F(ToolManagerTest, PickCapacityLeavesTheListedToolsAloneEvenBelowTheirNumbe
     EXPECT_EQ(capacities, (std::set<int>{1, 2, 3}));
 }
 
+TEST_F(ToolManagerTest, FillToolsAfterACapacityBelowTheListedNumberAddsNothing)
+{
+    ToolManager manager;
+    appendDistinctTools(manager, 3);
+    ASSERT_GT(manager.tools.count, 3);
+    const ListSnapshot before(manager);
+
+    std::srand(5);
+    std::set<int> capacities;
+    for (int i = 0; i < 30; ++i)
+    {
+        manager.pickCapacity();
+        capacities.insert(manager.tools.capacity);
+        manager.fillTools();
+        expectUnchanged(before, manager);
+    }
+    EXPECT_EQ(capacities, (std::set<int>{1, 2, 3}));
+}
+
 TEST_F(ToolManagerTest, PlaceToolSelectsByIndexWithinTheListAndMovesOnlyThatTool)
 {
     ToolManager manager;

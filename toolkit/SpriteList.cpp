@@ -22,8 +22,9 @@ SpriteList::~SpriteList()
 
 bool SpriteList::push(const sf::Sprite& sprite)
 {
-    // The full test comes first, so a refused push allocates nothing.
-    if (count == capacity)
+    // The full test comes first, so a refused push allocates nothing; at or above,
+    // so a list whose capacity was lowered below its count grows no further.
+    if (count >= capacity)
         return false;
 
     SpriteNode* node = new SpriteNode{sprite, nullptr};

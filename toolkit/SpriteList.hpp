@@ -22,7 +22,8 @@ public:
     SpriteList(const SpriteList&) = delete;
     SpriteList& operator=(const SpriteList&) = delete;
 
-    /// Appends a copy of `sprite`; false, with nothing allocated, when full.
+    /// Appends a copy of `sprite`; false, with nothing allocated, when full: `count` at or above
+    /// `capacity` (an owner may lower `capacity` below `count`).
     bool push(const sf::Sprite& sprite);
 
     SpriteNode* head;

@@ -1,21 +1,24 @@
 // Checks what the game played, as OpenAL's wave driver recorded it, against the
 // game's own sound files and the moments the test pressed and released keys.
 //
-//   velmora_check_audio <recording.wav> <repository root> <marks file>
+//   velmora_check_audio <recording.wav> <repository root> <marks file> [title]
 //
 // The marks file has one "<name> <seconds>" line per moment, in the test's own
 // clock: start (the key that left the title screen went down), walk1_down,
 // walk1_up, walk2_down, walk2_up (two walks with a direction key held) and
-// close; title_seen (the title screen was seen) is optional.
+// close; title_seen (the title screen was seen) is optional. With "title" only
+// the title music is checked, and only start (and title_seen) is needed.
 //
 // What it checks:
 // - the recording begins with the title music: sample for sample the decoded
-//   title file, scaled by one gain;
-// - it then switches to the game music (the decoded game file again, at about a
-//   tenth of the title's gain, since the game music plays at volume 10) and the
-//   title music is gone;
-// - with the game music taken away, what is left is quiet, except for footsteps:
-//   several of them while a key is held, none while no key is.
+//   title file, scaled by one gain, without a break from when the title screen
+//   was seen to the starting key;
+// - it stops when the starting key goes down;
+// - then, unless "title" is given: it switches to the game music (the decoded
+//   game file again, at about a tenth of the title's gain, since the game music
+//   plays at volume 10) and the title music is gone; and with the game music
+//   taken away, what is left is quiet, except for footsteps: several of them
+//   while a key is held, none while no key is.
 //
 // Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -146,7 +149,7 @@ Track decode(const std::string& path)
     return track;
 }
 
-std::map<std::string, double> readMarks(const std::string& path)
+std::map<std::string, double> readMarks(const std::string& path, bool titleOnly)
 {
     std::ifstream in(path);
     std::map<std::string, double> marks;
@@ -154,9 +157,12 @@ std::map<std::string, double> readMarks(const std::string& path)
     double seconds;
     while (in >> name >> seconds)
         marks[name] = seconds;
-    for (const char* needed : {"start", "walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"})
-        if (marks.count(needed) == 0)
-            fail(std::string("no mark ") + needed + " in " + path);
+    std::vector<std::string> needed = {"start"};
+    if (!titleOnly)
+        needed.insert(needed.end(), {"walk1_down", "walk1_up", "walk2_down", "walk2_up", "close"});
+    for (const std::string& mark : needed)
+        if (marks.count(mark) == 0)
+            fail("no mark " + mark + " in " + path);
     return marks;
 }
 
@@ -243,14 +249,15 @@ std::string fixed(double value, int decimals = 2)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-        fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file>");
+    const bool titleOnly = argc == 5 && std::string(argv[4]) == "title";
+    if (argc != 4 && !titleOnly)
+        fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file> [title]");
     const std::string root = argv[2];
     const Track recording = readRecording(argv[1]);
     const Track title = decode(root + "/src/Music/Zarrow_and_friends.ogg");
     const Track game = decode(root + "/src/Music/Morning.ogg");
     const Track footstep = decode(root + "/src/SoundEffects/passos.wav");
-    const std::map<std::string, double> marks = readMarks(argv[3]);
+    const std::map<std::string, double> marks = readMarks(argv[3], titleOnly);
     const unsigned int rate = recording.rate;
     if (title.rate != rate || game.rate != rate || footstep.rate != rate)
         fail("the sound files and the recording differ in sample rate");
@@ -282,6 +289,13 @@ int main(int argc, char** argv)
     const double titleSeconds = recording.seconds(titleEnd - onset);
     ok &= check(titleSeconds > 0.3, "the title music plays for " + fixed(titleSeconds) + " s, at gain " +
                                         fixed(titleWhole.gain, 3));
+    // It began before the title screen was seen and ends after the starting key went down.
+    if (marks.count("title_seen"))
+    {
+        const double shown = marks.at("start") - marks.at("title_seen");
+        ok &= check(titleSeconds > shown - 0.15, "the title music goes on without a break while the title shows (" +
+                                                     fixed(shown) + " s from seeing it to the starting key)");
+    }
 
     // Everything after the switch is measured from it. Map the test's clock onto the recording's.
     const double shift = marks.at("start") - recording.seconds(titleEnd);
@@ -290,13 +304,31 @@ int main(int argc, char** argv)
     ok &= check(shift > -0.15 && shift < latest + 0.15,
                 "the switch comes when the starting key went down (the recording began " + fixed(shift) +
                     " s into the test's clock)");
+    if (titleOnly)
+        return ok ? 0 : 1;
 
-    // The game music: after the switch, at a tenth of the title's gain.
+    // The game music: after the switch, at a tenth of the title's gain. Its stream
+    // starts on a thread of its own, which a loaded machine holds back (0.37 s has
+    // been seen): its start is looked for up to a second after the title music
+    // stopped, by 100 ms of its opening, and then it is measured over 400 ms.
     const long gameLead = static_cast<long>(firstSound(game));
-    const std::size_t probe = titleEnd + 2 * block;
-    Likeness gameMatch;
-    const long gameLag = align(recording, probe, 8 * block, game, static_cast<long>(titleEnd) - gameLead - 4410,
-                               static_cast<long>(titleEnd) - gameLead + 8820, gameMatch);
+    long gameLag = 0;
+    Likeness opening;
+    opening.correlation = -2.0;
+    for (long lag = static_cast<long>(titleEnd) - gameLead - static_cast<long>(rate / 10);
+         lag <= static_cast<long>(titleEnd) - gameLead + static_cast<long>(rate); ++lag)
+    {
+        const long from = std::max(0L, lag + gameLead + static_cast<long>(block));
+        const Likeness likeness = compare(recording, static_cast<std::size_t>(from), 2 * block, game, lag);
+        if (likeness.correlation > opening.correlation)
+        {
+            opening = likeness;
+            gameLag = lag;
+        }
+    }
+    const auto gameStart = static_cast<std::size_t>(std::max(0L, gameLag + gameLead));
+    const std::size_t probe = std::max(titleEnd, gameStart) + 2 * block;
+    const Likeness gameMatch = compare(recording, probe, 8 * block, game, gameLag);
     ok &= check(gameMatch.correlation > 0.9, "after the switch the game music plays (correlation " +
                                                  fixed(gameMatch.correlation, 3) + ", starting " +
                                                  fixed(recording.seconds(gameLag + gameLead) - recording.seconds(titleEnd), 3) +
@@ -360,15 +392,18 @@ int main(int argc, char** argv)
         return std::count_if(onsets.begin(), onsets.end(),
                              [&](double t) { return t >= interval.from && t < interval.to; });
     };
-    // Key events reach the game within a frame or two; a footstep lasts a fifth of a second.
+    // Key events reach the game within a frame or two; a footstep lasts a fifth of a
+    // second. The marks are mapped through the starting key, whose own delay a loaded
+    // machine lengthens, so a walk may also seem to begin a little early.
+    const double slack = 0.1;
     const Interval walks[] = {
-        {toRecording("walk1_down"), toRecording("walk1_up") + 0.1},
-        {toRecording("walk2_down"), toRecording("walk2_up") + 0.1},
+        {toRecording("walk1_down") - slack, toRecording("walk1_up") + slack},
+        {toRecording("walk2_down") - slack, toRecording("walk2_up") + slack},
     };
     const Interval stills[] = {
-        {recording.seconds(restFrom), toRecording("walk1_down")},
-        {toRecording("walk1_up") + 0.1, toRecording("walk2_down")},
-        {toRecording("walk2_up") + 0.1, std::min(toRecording("close"), recording.seconds(recording.samples.size()))},
+        {recording.seconds(restFrom), toRecording("walk1_down") - slack},
+        {toRecording("walk1_up") + slack, toRecording("walk2_down") - slack},
+        {toRecording("walk2_up") + slack, std::min(toRecording("close"), recording.seconds(recording.samples.size()))},
     };
     for (const Interval& walk : walks)
     {

@@ -6,8 +6,9 @@
 //       the character's picture at the window centre, showing a frame of sheet row <row>
 //   velmora_check_screen same <a.png> <b.png>
 //       the two shots are identical
-//   velmora_check_screen scroll <before.png> <after.png> left|right|up|down
-//       the house moved that way between the shots, and only that way
+//   velmora_check_screen scroll <before.png> <after.png> left|right|up|down [<most pixels>]
+//       the house moved that way between the shots, and only that way; and, when
+//       <most pixels> is given, by no more than that many pixels
 //
 // Exit code 0 when the check holds, 1 when it does not, 2 on bad use.
 #include "Layout.hpp"
@@ -234,7 +235,7 @@ bool nearCharacter(int x, int y)
     return x >= 540 && x < 1000 && y >= 280 && y < 560;
 }
 
-int checkScroll(const std::string& beforePath, const std::string& afterPath, const std::string& way)
+int checkScroll(const std::string& beforePath, const std::string& afterPath, const std::string& way, double most)
 {
     const Pixels before(load(beforePath));
     const Pixels after(load(afterPath));
@@ -282,8 +283,9 @@ int checkScroll(const std::string& beforePath, const std::string& afterPath, con
         return valid >= 100 ? static_cast<double>(matched) / valid : 0.0;
     };
 
-    // Shifts along either axis only: any other movement explains too little.
-    constexpr int reach = 400;
+    // Shifts along either axis only: any other movement explains too little. The
+    // reach covers the longest walk measured: from the start to the floor's bound, 615 pixels.
+    constexpr int reach = 700;
     double best = -1.0;
     sf::Vector2i bestShift;
     for (int axis = 0; axis < 2; ++axis)
@@ -307,7 +309,10 @@ int checkScroll(const std::string& beforePath, const std::string& afterPath, con
                                                : sf::Vector2i(0, 1);
     const int along = bestShift.x * unit.x + bestShift.y * unit.y;
     const bool onAxis = unit.x == 0 ? bestShift.x == 0 : bestShift.y == 0;
-    return best >= 0.9 && onAxis && along >= 10 && still < best - 0.1 ? 0 : 1;
+    const bool withinMost = most < 0.0 || along <= most;
+    if (most >= 0.0)
+        std::printf("scroll: %d pixels %s, at most %.1f allowed\n", along, way.c_str(), most);
+    return best >= 0.9 && onAxis && along >= 10 && still < best - 0.1 && withinMost ? 0 : 1;
 }
 } // namespace
 
@@ -320,9 +325,9 @@ int main(int argc, char** argv)
         return checkCharacter(args[1], args[2], std::atoi(args[3].c_str()));
     if (args.size() == 3 && args[0] == "same")
         return checkSame(args[1], args[2]);
-    if (args.size() == 4 && args[0] == "scroll" &&
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "scroll" &&
         (args[3] == "left" || args[3] == "right" || args[3] == "up" || args[3] == "down"))
-        return checkScroll(args[1], args[2], args[3]);
+        return checkScroll(args[1], args[2], args[3], args.size() == 5 ? std::atof(args[4].c_str()) : -1.0);
     std::fprintf(stderr, "usage: see the top of CheckScreen.cpp\n");
     return 2;
 }
