@@ -61,13 +61,13 @@ bool Game::stepDue(sf::Time& accumulator, sf::Time elapsed)
 
 void Game::showMenu()
 {
-    TexturedSprite icon(layout::titleEmblem.path);
-    TexturedSprite splash(layout::titleSplash.path);
-    TexturedSprite menu(layout::titleMenu.path);
-    splash.sprite.setScale(layout::titleSplash.placement.scaleX, layout::titleSplash.placement.scaleY);
-    icon.sprite.setPosition(layout::titleEmblem.placement.x, layout::titleEmblem.placement.y);
-    splash.sprite.setPosition(layout::titleSplash.placement.x, layout::titleSplash.placement.y);
-    menu.sprite.setPosition(layout::titleMenu.placement.x, layout::titleMenu.placement.y);
+    TexturedSprite icon(Layout::titleEmblem.path);
+    TexturedSprite splash(Layout::titleSplash.path);
+    TexturedSprite menu(Layout::titleMenu.path);
+    splash.sprite.setScale(Layout::titleSplash.placement.scaleX, Layout::titleSplash.placement.scaleY);
+    icon.sprite.setPosition(Layout::titleEmblem.placement.x, Layout::titleEmblem.placement.y);
+    splash.sprite.setPosition(Layout::titleSplash.placement.x, Layout::titleSplash.placement.y);
+    menu.sprite.setPosition(Layout::titleMenu.placement.x, Layout::titleMenu.placement.y);
 
     scene.menuMusic.playMusic();
 

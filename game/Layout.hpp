@@ -24,7 +24,7 @@ struct PlacedPicture
     Placement placement;
 };
 
-namespace layout
+namespace Layout
 {
 inline constexpr PlacedPicture floor = {"floor", "src/Images/cenario/piso.png", {1.f, 1.f, 0.f, 0.f}};
 inline constexpr PlacedPicture walls = {"walls", "src/Images/cenario/divisa_paredes.png", {1.f, 1.f, 0.f, 0.f}};
@@ -87,4 +87,4 @@ inline constexpr PlacedPicture titleMenu = {"menu", "src/Images/Menu/menu.png", 
 
 /// The title pictures in the order they are drawn, back to front.
 inline constexpr const PlacedPicture* titlePictures[3] = {&titleSplash, &titleEmblem, &titleMenu};
-} // namespace layout
+} // namespace Layout

@@ -26,28 +26,28 @@ struct PlacedSprite
 Scene::Scene(int width_, int height_)
     : window(sf::VideoMode(static_cast<unsigned int>(width_), static_cast<unsigned int>(height_), 32), "Velmora")
     , carriedTools(3)
-    , player(layout::character.path, 8, 4, 20.f)
-    , balloons{{layout::balloons[0].path, 5, 1, 10.f},
-               {layout::balloons[1].path, 5, 1, 10.f},
-               {layout::balloons[2].path, 5, 1, 10.f},
-               {layout::balloons[3].path, 5, 1, 10.f},
-               {layout::balloons[4].path, 5, 1, 10.f}}
-    , floor(layout::floor.path)
-    , walls(layout::walls.path)
-    , bookshelf(layout::bookshelf.path)
-    , sofa(layout::sofa.path)
-    , fountain(layout::fountain.path)
-    , plant(layout::plant.path)
-    , gnome(layout::gnome.path)
-    , vase(layout::vase.path)
-    , kitchen(layout::kitchen.path)
-    , bed(layout::bed.path)
-    , table(layout::table.path)
-    , sink(layout::sink.path)
-    , hose(layout::hose.path)
-    , bathtub(layout::bathtub.path)
-    , aquarium(layout::aquarium.path)
-    , fridge(layout::fridge.path)
+    , player(Layout::character.path, 8, 4, 20.f)
+    , balloons{{Layout::balloons[0].path, 5, 1, 10.f},
+               {Layout::balloons[1].path, 5, 1, 10.f},
+               {Layout::balloons[2].path, 5, 1, 10.f},
+               {Layout::balloons[3].path, 5, 1, 10.f},
+               {Layout::balloons[4].path, 5, 1, 10.f}}
+    , floor(Layout::floor.path)
+    , walls(Layout::walls.path)
+    , bookshelf(Layout::bookshelf.path)
+    , sofa(Layout::sofa.path)
+    , fountain(Layout::fountain.path)
+    , plant(Layout::plant.path)
+    , gnome(Layout::gnome.path)
+    , vase(Layout::vase.path)
+    , kitchen(Layout::kitchen.path)
+    , bed(Layout::bed.path)
+    , table(Layout::table.path)
+    , sink(Layout::sink.path)
+    , hose(Layout::hose.path)
+    , bathtub(Layout::bathtub.path)
+    , aquarium(Layout::aquarium.path)
+    , fridge(Layout::fridge.path)
     , shadow("src/Images/shadow.png")
     , menuMusic("src/Music/Zarrow_and_friends.ogg", 1)
     , gameMusic("src/Music/Morning.ogg", 1)
@@ -60,29 +60,29 @@ Scene::Scene(int width_, int height_)
     , collected{false, false, false, false, false}
 {
     const PlacedSprite house[] = {
-        {floor.sprite, layout::floor.placement},
-        {walls.sprite, layout::walls.placement},
-        {bookshelf.sprite, layout::bookshelf.placement},
-        {table.sprite, layout::table.placement},
-        {plant.sprite, layout::plant.placement},
-        {bed.sprite, layout::bed.placement},
-        {sofa.sprite, layout::sofa.placement},
-        {kitchen.sprite, layout::kitchen.placement},
-        {fountain.sprite, layout::fountain.placement},
-        {vase.sprite, layout::vase.placement},
-        {gnome.sprite, layout::gnome.placement},
-        {sink.sprite, layout::sink.placement},
-        {hose.sprite, layout::hose.placement},
-        {bathtub.sprite, layout::bathtub.placement},
-        {aquarium.sprite, layout::aquarium.placement},
-        {fridge.sprite, layout::fridge.placement},
+        {floor.sprite, Layout::floor.placement},
+        {walls.sprite, Layout::walls.placement},
+        {bookshelf.sprite, Layout::bookshelf.placement},
+        {table.sprite, Layout::table.placement},
+        {plant.sprite, Layout::plant.placement},
+        {bed.sprite, Layout::bed.placement},
+        {sofa.sprite, Layout::sofa.placement},
+        {kitchen.sprite, Layout::kitchen.placement},
+        {fountain.sprite, Layout::fountain.placement},
+        {vase.sprite, Layout::vase.placement},
+        {gnome.sprite, Layout::gnome.placement},
+        {sink.sprite, Layout::sink.placement},
+        {hose.sprite, Layout::hose.placement},
+        {bathtub.sprite, Layout::bathtub.placement},
+        {aquarium.sprite, Layout::aquarium.placement},
+        {fridge.sprite, Layout::fridge.placement},
     };
     for (const PlacedSprite& piece : house)
         place(piece.sprite, piece.placement);
     for (int k = 0; k < 5; ++k)
-        place(balloons[k].sprite, layout::balloons[k].placement);
+        place(balloons[k].sprite, Layout::balloons[k].placement);
     // The character's place halves the size as integers before converting to float.
-    place(player.sprite, {layout::character.placement.scaleX, layout::character.placement.scaleY,
+    place(player.sprite, {Layout::character.placement.scaleX, Layout::character.placement.scaleY,
                           static_cast<float>(width / 2), static_cast<float>(height / 2)});
 
     waterDrip.sound.setPosition(1210.f, 0.f, 480.f);
@@ -91,7 +91,7 @@ Scene::Scene(int width_, int height_)
     waterDrip.sound.setAttenuation(5.f);
     waterDrip.sound.setLoop(true);
     gameMusic.music.setLoop(true);
-    gameMusic.music.setVolume(volumes::gameMusic);
+    gameMusic.music.setVolume(Volumes::gameMusic);
 
     for (int n = 1; n <= toolPictureCount; ++n)
     {
@@ -99,7 +99,7 @@ Scene::Scene(int width_, int height_)
         toolSprites[n - 1].setTexture(toolTextures[n - 1], false);
     }
     for (int slot = 0; slot < toolSlotCount; ++slot)
-        place(toolSprites[toolsInPlay[slot]], layout::tools[slot]);
+        place(toolSprites[toolsInPlay[slot]], Layout::tools[slot]);
 
     font.loadFromFile("src/Fonts/Pixel Emulator.otf");
 }

@@ -41,8 +41,8 @@ void Scene::drawCarriedTools()
     {
         carriedTools.cursor = node;
         carried = node->sprite;
-        carried.setPosition(character.x + layout::carriedToolOffsets[drawn], character.y);
-        carried.setScale(layout::carriedToolScale, layout::carriedToolScale);
+        carried.setPosition(character.x + Layout::carriedToolOffsets[drawn], character.y);
+        carried.setScale(Layout::carriedToolScale, Layout::carriedToolScale);
         window.draw(carried);
         ++drawn;
     }

@@ -36,18 +36,18 @@ struct SheetCase
 std::vector<SheetCase> everyPicture()
 {
     std::vector<SheetCase> pictures = {
-        {layout::character.path, 8, 4},
-        {layout::balloons[0].path, 5, 1},
-        {layout::balloons[2].path, 5, 1},
+        {Layout::character.path, 8, 4},
+        {Layout::balloons[0].path, 5, 1},
+        {Layout::balloons[2].path, 5, 1},
         {"src/Images/shadow.png", 1, 1},
-        {layout::floor.path, 1, 1},
-        {layout::walls.path, 1, 1},
+        {Layout::floor.path, 1, 1},
+        {Layout::walls.path, 1, 1},
     };
-    for (const PlacedPicture* piece : layout::furniture)
+    for (const PlacedPicture* piece : Layout::furniture)
         pictures.push_back({piece->path, 1, 1});
     for (int n = 1; n <= toolPictureCount; ++n)
         pictures.push_back({toolPicturePath(n), 1, 1});
-    for (const PlacedPicture* picture : layout::titlePictures)
+    for (const PlacedPicture* picture : Layout::titlePictures)
         pictures.push_back({picture->path, 1, 1});
     return pictures;
 }
@@ -109,7 +109,7 @@ bool sameArea(const sf::Image& image, sf::IntRect a, sf::IntRect b)
 
 TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 {
-    const sf::Image sheet = loadImage(committedFile(layout::character.path));
+    const sf::Image sheet = loadImage(committedFile(Layout::character.path));
     const int w = static_cast<int>(sheet.getSize().x / 8);
     const int h = static_cast<int>(sheet.getSize().y / 4);
     for (int row = 0; row < 4; ++row)
@@ -140,7 +140,7 @@ TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 // closed balloon must not show at all; columns 1 to 4 open it.
 TEST(AssetTree, BalloonsShowNothingClosedAndOpenStepByStep)
 {
-    for (const char* path : {layout::balloons[0].path, layout::balloons[2].path})
+    for (const char* path : {Layout::balloons[0].path, Layout::balloons[2].path})
     {
         SCOPED_TRACE(path);
         const sf::Image sheet = loadImage(committedFile(path));
@@ -201,8 +201,8 @@ TEST(AssetTree, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
     std::vector<sf::Image> tools;
     for (const int index : toolsInPlay)
         tools.push_back(loadImage(committedFile(toolPicturePath(index + 1))));
-    const float scale = layout::carriedToolScale;
-    const float* const offsets = layout::carriedToolOffsets;
+    const float scale = Layout::carriedToolScale;
+    const float* const offsets = Layout::carriedToolOffsets;
     for (std::size_t a = 0; a < tools.size(); ++a)
         for (std::size_t b = 0; b < tools.size(); ++b)
             for (int first = 0; first < 3; ++first)
@@ -225,7 +225,7 @@ TEST(AssetTree, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
 
 TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
 {
-    for (const char* path : {layout::walls.path, layout::hose.path})
+    for (const char* path : {Layout::walls.path, Layout::hose.path})
     {
         SCOPED_TRACE(path);
         const sf::Image image = loadImage(committedFile(path));
@@ -238,8 +238,8 @@ TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
 
 TEST(AssetTree, TheFloorHasNoHolesAndTheWallsMatchIt)
 {
-    const sf::Image floor = loadImage(committedFile(layout::floor.path));
-    const sf::Image walls = loadImage(committedFile(layout::walls.path));
+    const sf::Image floor = loadImage(committedFile(Layout::floor.path));
+    const sf::Image walls = loadImage(committedFile(Layout::walls.path));
     EXPECT_EQ(walls.getSize(), floor.getSize());
     const sf::Vector2u size = floor.getSize();
     EXPECT_EQ(inkIn(floor, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}), size.x * size.y)
@@ -248,20 +248,20 @@ TEST(AssetTree, TheFloorHasNoHolesAndTheWallsMatchIt)
 
 TEST(AssetTree, TitlePicturesFitTheWindowAtTheirPlaces)
 {
-    const sf::Image emblem = loadImage(committedFile(layout::titleEmblem.path));
-    const sf::Image splash = loadImage(committedFile(layout::titleSplash.path));
-    const sf::Image menu = loadImage(committedFile(layout::titleMenu.path));
+    const sf::Image emblem = loadImage(committedFile(Layout::titleEmblem.path));
+    const sf::Image splash = loadImage(committedFile(Layout::titleSplash.path));
+    const sf::Image menu = loadImage(committedFile(Layout::titleMenu.path));
     EXPECT_EQ(emblem.getSize(), sf::Vector2u(96, 96));
     // The splash fills most of the 1240 x 720 window without leaving it.
-    const Placement& at = layout::titleSplash.placement;
+    const Placement& at = Layout::titleSplash.placement;
     const float right = at.x + at.scaleX * static_cast<float>(splash.getSize().x);
     const float bottom = at.y + at.scaleY * static_cast<float>(splash.getSize().y);
     EXPECT_GE(right, 900.f);
     EXPECT_LE(right, 1240.f);
     EXPECT_GE(bottom, 500.f);
     EXPECT_LE(bottom, 720.f);
-    EXPECT_LE(layout::titleMenu.placement.x + static_cast<float>(menu.getSize().x), 1240.f);
-    EXPECT_LE(layout::titleMenu.placement.y + static_cast<float>(menu.getSize().y), 720.f);
+    EXPECT_LE(Layout::titleMenu.placement.x + static_cast<float>(menu.getSize().x), 1240.f);
+    EXPECT_LE(Layout::titleMenu.placement.y + static_cast<float>(menu.getSize().y), 720.f);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace
 using testing_support::committedFile;
 using testing_support::loadImage;
 
-const sf::Vector2f startPlace(layout::character.placement.x, layout::character.placement.y);
+const sf::Vector2f startPlace(Layout::character.placement.x, Layout::character.placement.y);
 // The character's top-left corner reaches these house pixels at the scroll bounds.
 const float scrollRight = startPlace.x - Scene::floorLeftmost;
 const float scrollBottom = startPlace.y - Scene::floorTopmost;
@@ -39,8 +39,8 @@ float stepLength()
 /// The side of the character on screen: one frame of its sheet at its scale.
 float characterSide()
 {
-    static const float side = static_cast<float>(loadImage(committedFile(layout::character.path)).getSize().x / 8) *
-                              layout::character.placement.scaleX;
+    static const float side = static_cast<float>(loadImage(committedFile(Layout::character.path)).getSize().x / 8) *
+                              Layout::character.placement.scaleX;
     return side;
 }
 
@@ -56,7 +56,7 @@ class World
 {
 public:
     World()
-        : m_walls(loadImage(committedFile(layout::walls.path)))
+        : m_walls(loadImage(committedFile(Layout::walls.path)))
         , m_width(static_cast<int>(m_walls.getSize().x))
         , m_height(static_cast<int>(m_walls.getSize().y))
     {
@@ -66,12 +66,12 @@ public:
             for (int x = 0; x < m_width; ++x)
                 if (m_walls.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)).a > 0)
                     solid[index(x, y)] = 1;
-        for (const PlacedPicture* piece : layout::furniture)
+        for (const PlacedPicture* piece : Layout::furniture)
         {
             const sf::Image picture = loadImage(committedFile(piece->path));
             m_boxes.push_back({piece->name, boundsOf(piece->placement, picture)});
             // The hose and the walls block texel by texel, everything else by its bounding box.
-            if (piece == &layout::hose)
+            if (piece == &Layout::hose)
                 markTexels(solid, piece->placement, picture);
             else
                 markBox(solid, m_boxes.back().bounds);
@@ -80,7 +80,7 @@ public:
         {
             const int picture = toolsInPlay[slot] + 1;
             m_toolBoxes.push_back(
-                {"tool " + std::to_string(picture), boundsOf(layout::tools[slot], loadImage(committedFile(toolPicturePath(picture))))});
+                {"tool " + std::to_string(picture), boundsOf(Layout::tools[slot], loadImage(committedFile(toolPicturePath(picture))))});
             markBox(toolAt, m_toolBoxes.back().bounds);
         }
         m_solidSums = prefixSums(solid);
@@ -392,15 +392,15 @@ TEST_F(AssetTreeLayout, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
 TEST_F(AssetTreeLayout, EveryWaterObjectCanBeReachedOnFoot)
 {
     const Walkable walkable(*world);
-    for (const PlacedPicture* water : layout::waterObjects)
+    for (const PlacedPicture* water : Layout::waterObjects)
         EXPECT_TRUE(walkable.oneStepTouches(world->furnitureBox(water->name).bounds, [](sf::Vector2f) { return true; }))
             << water->name;
 }
 
 TEST(AssetTreeReach, FloorAndWallsCoverEveryPlaceTheCharacterReaches)
 {
-    const sf::Vector2u floor = loadImage(committedFile(layout::floor.path)).getSize();
-    const sf::Vector2u walls = loadImage(committedFile(layout::walls.path)).getSize();
+    const sf::Vector2u floor = loadImage(committedFile(Layout::floor.path)).getSize();
+    const sf::Vector2u walls = loadImage(committedFile(Layout::walls.path)).getSize();
     for (const sf::Vector2u size : {floor, walls})
     {
         EXPECT_GE(static_cast<float>(size.x), scrollRight + characterSide());

@@ -30,8 +30,8 @@ constexpr int windowWidth = 1240;
 constexpr int windowHeight = 720;
 constexpr int tolerance = 3; // blending may round a channel differently from this program
 
-using layout::titlePictures;
-const PlacedPicture& characterSheet = layout::character;
+using Layout::titlePictures;
+const PlacedPicture& characterSheet = Layout::character;
 constexpr int sheetColumns = 8;
 constexpr int sheetRows = 4;
 

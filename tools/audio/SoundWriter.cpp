@@ -57,14 +57,14 @@ void write(const std::string& root)
 {
     AudioBuffer gameMusic = Scores::morning(sampleRate);
     gameMusic.scale(gameMusicPeak / gameMusic.peak());
-    const double heardGameMusic = gameMusic.rms() * gain(volumes::gameMusic);
+    const double heardGameMusic = gameMusic.rms() * gain(Volumes::gameMusic);
     gameMusic.save(below(root, gameMusicPath));
 
     for (const MixedSound& sound : mixedSounds)
     {
         AudioBuffer canvas = sound.render(sampleRate);
         const double heard = heardGameMusic * std::pow(10.0, sound.decibels / 20.0);
-        canvas.scale(heard / (canvas.rms() * gain(volumes::unchanged)));
+        canvas.scale(heard / (canvas.rms() * gain(Volumes::unchanged)));
         canvas.save(below(root, sound.path));
     }
 }

@@ -31,26 +31,26 @@ namespace Previews
 Canvas house(const PictureList& pictures)
 {
     Canvas preview(HouseArt::houseWidth, HouseArt::houseHeight, sf::Color::Black);
-    place(preview, pictures, layout::floor);
-    for (const PlacedPicture* piece : layout::furniture)
+    place(preview, pictures, Layout::floor);
+    for (const PlacedPicture* piece : Layout::furniture)
         place(preview, pictures, *piece);
-    const Canvas& character = pictures.find(layout::character.path);
-    const Placement& stand = layout::character.placement;
+    const Canvas& character = pictures.find(Layout::character.path);
+    const Placement& stand = Layout::character.placement;
     preview.drawSprite(character, sf::IntRect(0, 0, static_cast<int>(character.getWidth() / 8), static_cast<int>(character.getHeight() / 4)),
                        stand.x, stand.y, stand.scaleX, stand.scaleY);
     // Balloon 1 (the fountain's) open, the others closed.
     for (int k = 0; k < 5; ++k)
-        place(preview, pictures, layout::balloons[k], k == 1 ? 4 : 0, 5);
+        place(preview, pictures, Layout::balloons[k], k == 1 ? 4 : 0, 5);
     for (int slot = 0; slot < toolSlotCount; ++slot)
-        place(preview, pictures.find(toolPicturePath(toolsInPlay[slot] + 1)), layout::tools[slot]);
-    place(preview, pictures, layout::walls);
+        place(preview, pictures.find(toolPicturePath(toolsInPlay[slot] + 1)), Layout::tools[slot]);
+    place(preview, pictures, Layout::walls);
     return preview;
 }
 
 Canvas title(const PictureList& pictures)
 {
     Canvas preview(1240, 720, sf::Color::White);
-    for (const PlacedPicture* picture : layout::titlePictures)
+    for (const PlacedPicture* picture : Layout::titlePictures)
         place(preview, pictures, *picture);
     return preview;
 }
@@ -58,9 +58,9 @@ Canvas title(const PictureList& pictures)
 Canvas sprites(const PictureList& pictures)
 {
     Canvas preview(1400, 900, sf::Color(210, 214, 200));
-    preview.drawSprite(pictures.find(layout::character.path), whole(pictures.find(layout::character.path)), 10.f, 10.f, 3.f, 3.f);
-    const Canvas& drops = pictures.find(layout::balloons[0].path);
-    const Canvas& waves = pictures.find(layout::balloons[2].path);
+    preview.drawSprite(pictures.find(Layout::character.path), whole(pictures.find(Layout::character.path)), 10.f, 10.f, 3.f, 3.f);
+    const Canvas& drops = pictures.find(Layout::balloons[0].path);
+    const Canvas& waves = pictures.find(Layout::balloons[2].path);
     preview.drawSprite(drops, whole(drops), 800.f, 10.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 120.f, 5.f, 5.f);
     preview.drawSprite(waves, whole(waves), 800.f, 330.f, 5.f, -5.f);
@@ -70,7 +70,7 @@ Canvas sprites(const PictureList& pictures)
         preview.drawSprite(tool, whole(tool), 10.f + static_cast<float>((n - 1) * 90), 420.f, 5.f, 5.f);
     }
     float x = 10.f;
-    for (const PlacedPicture* piece : layout::furniture)
+    for (const PlacedPicture* piece : Layout::furniture)
     {
         const Canvas& source = pictures.find(piece->path);
         const float factor = piece->placement.scaleX / 2.f;

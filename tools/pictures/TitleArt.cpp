@@ -156,8 +156,8 @@ Canvas splashBlocks()
         scene.fillRect(0, y, splashBlocksWide, 1, mix(sf::Color(104, 174, 234), sf::Color(200, 230, 250), stepped));
     }
     // A glow behind the emblem, which hangs in the sky like a sun.
-    const Placement& emblem = layout::titleEmblem.placement;
-    const Placement& splashAt = layout::titleSplash.placement;
+    const Placement& emblem = Layout::titleEmblem.placement;
+    const Placement& splashAt = Layout::titleSplash.placement;
     const float blockOnScreen = splashAt.scaleX * static_cast<float>(splashBlock);
     const float emblemHalf = static_cast<float>(emblemSize) / 2.f;
     const float sunX = (emblem.x + emblemHalf - splashAt.x) / blockOnScreen;
