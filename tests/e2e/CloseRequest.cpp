@@ -1,10 +1,11 @@
 // Asks one X window to close the way a window manager's close button does: a
 // WM_DELETE_WINDOW client message. xdotool has no such command, and with no
 // window manager running nothing else would send one.
-#include <X11/Xlib.h>
+#include "XEventSender.hpp"
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int main(int argc, char** argv)
 {
@@ -13,24 +14,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <window id>\n", argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    try
     {
-        std::fprintf(stderr, "cannot open display\n");
+        testing_support::XEventSender sender(std::strtoul(argv[1], nullptr, 0));
+        sender.closeRequest();
+        sender.sync();
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
-    return sent ? 0 : 1;
+    return 0;
 }

@@ -126,6 +126,18 @@ start_game() {
     game_pid=$!
 }
 
+# Seconds since `started` ($EPOCHREALTIME when the game was started), for the
+# marks the audio check reads from $work/marks.
+started=
+elapsed() { awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.3f", now - then }'; }
+mark() { echo "$1 $(elapsed)" >>"$work/marks"; }
+
+# An OpenAL configuration, $work/alsoft.conf, that records everything the game
+# plays into $work/played.wav; pass it to start_game.
+write_recording_config() {
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/played.wav" >"$work/alsoft.conf"
+}
+
 game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
 
 expect_running() {

@@ -19,13 +19,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 screens="$build/e2e-screens"
 harness_begin "$build/e2e-work/$mode"
 
-# Seconds since the game was started, for the marks the audio check reads.
-started=
-elapsed() { awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.3f", now - then }'; }
-mark() { echo "$1 $(elapsed)" >>"$work/marks"; }
-
 start_xvfb
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/played.wav" >"$work/alsoft.conf"
+write_recording_config
 started=$EPOCHREALTIME
 start_game "$game" "$root" "$work/alsoft.conf"
 find_window

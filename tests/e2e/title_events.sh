@@ -14,13 +14,8 @@ root=$(pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 harness_begin "$build/e2e-work/title-events"
 
-# Seconds since the game was started, for the marks the audio check reads.
-started=
-elapsed() { awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.3f", now - then }'; }
-mark() { echo "$1 $(elapsed)" >>"$work/marks"; }
-
 start_xvfb
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/played.wav" >"$work/alsoft.conf"
+write_recording_config
 # Down before the game's window exists: the press goes to the root window, and
 # only the release reaches the game.
 hold x
