@@ -259,7 +259,10 @@ TEST_F(ToolManagerTest, FillToolsAppendsTheDrawnToolsWhileThereIsRoom)
     EXPECT_EQ(manager.tools.count, int(expected.size()));
 }
 
-TEST_F(ToolManagerTest, PickCapacityLeavesTheListedToolsAloneEvenBelowTheirNumber)
+/// Lists more tools than any capacity allows, then draws new capacities 30 times
+/// (each of 1, 2 and 3 comes up), offering tools after each when `fill` is set:
+/// the listed tools stay exactly as they were.
+void expectNewCapacitiesLeaveTheToolsAlone(bool fill)
 {
     ToolManager manager;
     appendDistinctTools(manager, 3);
@@ -272,28 +275,21 @@ TEST_F(ToolManagerTest, PickCapacityLeavesTheListedToolsAloneEvenBelowTheirNumbe
     {
         manager.pickCapacity();
         capacities.insert(manager.tools.capacity);
+        if (fill)
+            manager.fillTools();
         expectUnchanged(before, manager);
     }
     EXPECT_EQ(capacities, (std::set<int>{1, 2, 3}));
 }
 
+TEST_F(ToolManagerTest, PickCapacityLeavesTheListedToolsAloneEvenBelowTheirNumber)
+{
+    expectNewCapacitiesLeaveTheToolsAlone(false);
+}
+
 TEST_F(ToolManagerTest, FillToolsAfterACapacityBelowTheListedNumberAddsNothing)
 {
-    ToolManager manager;
-    appendDistinctTools(manager, 3);
-    ASSERT_GT(manager.tools.count, 3);
-    const ListSnapshot before(manager);
-
-    std::srand(5);
-    std::set<int> capacities;
-    for (int i = 0; i < 30; ++i)
-    {
-        manager.pickCapacity();
-        capacities.insert(manager.tools.capacity);
-        manager.fillTools();
-        expectUnchanged(before, manager);
-    }
-    EXPECT_EQ(capacities, (std::set<int>{1, 2, 3}));
+    expectNewCapacitiesLeaveTheToolsAlone(true);
 }
 
 TEST_F(ToolManagerTest, PlaceToolSelectsByIndexWithinTheListAndMovesOnlyThatTool)
