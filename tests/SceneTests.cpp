@@ -2,6 +2,7 @@
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
 #include "TestSupport.hpp"
+#include "WindowHints.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -11,6 +12,7 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/System/Vector3.hpp>
+#include <SFML/Window/ContextSettings.hpp>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,38 @@ TEST_P(SceneConstruction, ShowsEachToolPictureWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SceneConstruction, ::testing::Values(AssetTree::Committed, AssetTree::Missing), treeName);
+
+TEST(SceneWindow, TellsTheWindowManagerItsTitleSizeAndDefaultStyleAndDrawsThirtyTwoBitPixels)
+{
+    namespace Motif = testing_support::Motif;
+    const TempDir empty;
+    const ScopedWorkingDirectory inside(empty.path());
+    const Pinned<Scene> scene(1240, 720);
+    const testing_support::WindowHints hints = testing_support::readWindowHints(scene->window.getSystemHandle());
+
+    EXPECT_EQ(hints.name, "Velmora");
+    EXPECT_EQ(hints.netName, "Velmora");
+    EXPECT_EQ(hints.width, 1240);
+    EXPECT_EQ(hints.height, 720);
+
+    // SFML's default style: a title bar, a border that resizes the window, and a close button.
+    EXPECT_FALSE(hints.sizeFixed) << "the window manager is told the size is fixed";
+    EXPECT_EQ(hints.motifFunctions, Motif::resize | Motif::move | Motif::minimize | Motif::maximize | Motif::close);
+    EXPECT_EQ(hints.motifDecorations, Motif::border | Motif::resizeHandles | Motif::title | Motif::menu |
+                                          Motif::minimizeButton | Motif::maximizeButton);
+
+    // 32 bits per pixel: red, green, blue and alpha, 8 bits each.
+    EXPECT_EQ(hints.bitsPerPixel, 32);
+    EXPECT_EQ(hints.alphaBits, 8);
+
+    // SFML's default context settings ask for nothing beyond the colours, and get nothing more.
+    const sf::ContextSettings context = scene->window.getSettings();
+    EXPECT_EQ(context.depthBits, 0u);
+    EXPECT_EQ(context.stencilBits, 0u);
+    EXPECT_EQ(context.antialiasingLevel, 0u);
+    EXPECT_EQ(context.attributeFlags, sf::ContextSettings::Default);
+    EXPECT_FALSE(context.sRgbCapable);
+}
 
 struct Picture
 {

@@ -18,9 +18,13 @@
 //   game file again, at about a tenth of the title's gain, since the game music
 //   plays at volume 10) and the title music is gone; and with the game music
 //   taken away, what is left is quiet, except for footsteps: several of them
-//   while a key is held, none while no key is.
+//   while a key is held, none while no key is;
+// - the drip starts at the switch too, and with no key held it is heard looping
+//   at the length of its file, in phase with its start.
 //
 // Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
+#include "WaveFile.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Config.hpp>
 
@@ -30,7 +34,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <string>
@@ -57,75 +61,25 @@ struct Track
     std::exit(2);
 }
 
-std::uint32_t readLe(const unsigned char* bytes, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | bytes[i];
-    return value;
-}
-
-/// The wave driver writes 32-bit float or 16-bit integer samples, plain or as
-/// WAVE_FORMAT_EXTENSIBLE, which sf::InputSoundFile does not all read.
+/// The recording as one channel: the mean of the channels the wave driver wrote.
 Track readRecording(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
-        fail("not a WAV file: " + path);
-
-    unsigned int format = 0;
-    unsigned int channels = 0;
-    unsigned int bits = 0;
-    Track track;
-    std::size_t pos = 12;
-    while (pos + 8 <= file.size())
+    testing_support::WaveFile wave;
+    try
     {
-        const std::string id(reinterpret_cast<const char*>(&file[pos]), 4);
-        std::size_t size = readLe(&file[pos + 4], 4);
-        const std::size_t body = pos + 8;
-        // The driver fixes the sizes when it closes; trust the file's length over them.
-        size = std::min(size, file.size() - body);
-        if (id == "fmt " && size >= 16)
-        {
-            format = readLe(&file[body], 2);
-            channels = readLe(&file[body + 2], 2);
-            track.rate = readLe(&file[body + 4], 4);
-            bits = readLe(&file[body + 14], 2);
-            if (format == 0xFFFE && size >= 26)
-                format = readLe(&file[body + 24], 2); // the sub-format GUID starts with the plain code
-        }
-        else if (id == "data" && channels > 0)
-        {
-            const bool isFloat = format == 3 && bits == 32;
-            if (!isFloat && !(format == 1 && bits == 16))
-                fail("unsupported sample format in " + path);
-            const std::size_t frameBytes = channels * bits / 8;
-            const std::size_t frames = size / frameBytes;
-            track.samples.resize(frames);
-            for (std::size_t f = 0; f < frames; ++f)
-            {
-                float sum = 0.f;
-                for (unsigned int c = 0; c < channels; ++c)
-                {
-                    const unsigned char* s = &file[body + f * frameBytes + c * bits / 8];
-                    if (isFloat)
-                    {
-                        const std::uint32_t word = readLe(s, 4);
-                        float value;
-                        std::memcpy(&value, &word, 4);
-                        sum += value;
-                    }
-                    else
-                        sum += static_cast<std::int16_t>(readLe(s, 2)) / 32768.f;
-                }
-                track.samples[f] = sum / static_cast<float>(channels);
-            }
-            return track;
-        }
-        pos = body + size + (size & 1);
+        wave = testing_support::readWaveFile(path);
     }
-    fail("no sound data in " + path);
+    catch (const std::exception& error)
+    {
+        fail(error.what());
+    }
+    Track track;
+    track.rate = wave.rate;
+    track.samples.assign(wave.channels[0].size(), 0.f);
+    for (const std::vector<float>& channel : wave.channels)
+        for (std::size_t f = 0; f < channel.size(); ++f)
+            track.samples[f] += channel[f] / static_cast<float>(wave.channels.size());
+    return track;
 }
 
 Track decode(const std::string& path)
@@ -257,9 +211,10 @@ int main(int argc, char** argv)
     const Track title = decode(root + "/src/Music/Zarrow_and_friends.ogg");
     const Track game = decode(root + "/src/Music/Morning.ogg");
     const Track footstep = decode(root + "/src/SoundEffects/passos.wav");
+    const Track drip = decode(root + "/src/SoundEffects/amb_waterdrip_1.ogg");
     const std::map<std::string, double> marks = readMarks(argv[3], titleOnly);
     const unsigned int rate = recording.rate;
-    if (title.rate != rate || game.rate != rate || footstep.rate != rate)
+    if (title.rate != rate || game.rate != rate || footstep.rate != rate || drip.rate != rate)
         fail("the sound files and the recording differ in sample rate");
     std::printf("audio: %.2f s recorded at %u Hz\n", recording.seconds(recording.samples.size()), rate);
 
@@ -334,7 +289,7 @@ int main(int argc, char** argv)
                                                  fixed(recording.seconds(gameLag + gameLead) - recording.seconds(titleEnd), 3) +
                                                  " s after the title music stopped)");
     const double ratio = gameMatch.gain > 0.0 ? titleWhole.gain / gameMatch.gain : 0.0;
-    ok &= check(ratio > 5.0 && ratio < 20.0, "the game music plays " + fixed(ratio, 1) +
+    ok &= check(ratio > 9.5 && ratio < 10.5, "the game music plays " + fixed(ratio, 1) +
                                                  " times quieter than the title music (volume 10 against 100)");
     const Likeness titleAfter = compare(recording, probe, 8 * block, title, titleLag);
     ok &= check(std::fabs(titleAfter.correlation) < 0.3,
@@ -344,17 +299,21 @@ int main(int argc, char** argv)
     const std::size_t frame = rate / 100; // 10 ms
     // The switch is known to a block; the frames start a block after it.
     const std::size_t restFrom = titleEnd + block;
+    Track rest;
+    rest.rate = rate;
+    rest.samples.assign(recording.samples.size(), 0.f);
+    for (std::size_t i = restFrom; i < recording.samples.size(); ++i)
+    {
+        const long j = static_cast<long>(i) - gameLag;
+        const double music = j >= 0 && j < static_cast<long>(game.samples.size()) ? game.samples[j] : 0.0;
+        rest.samples[i] = static_cast<float>(recording.samples[i] - gameMatch.gain * music);
+    }
     std::vector<double> loudness;
-    for (std::size_t at = restFrom; at + frame <= recording.samples.size(); at += frame)
+    for (std::size_t at = restFrom; at + frame <= rest.samples.size(); at += frame)
     {
         double energy = 0.0;
         for (std::size_t i = at; i < at + frame; ++i)
-        {
-            const long j = static_cast<long>(i) - gameLag;
-            const double music = j >= 0 && j < static_cast<long>(game.samples.size()) ? game.samples[j] : 0.0;
-            const double rest = recording.samples[i] - gameMatch.gain * music;
-            energy += rest * rest;
-        }
+            energy += rest.samples[i] * rest.samples[i];
         loudness.push_back(std::sqrt(energy / frame));
     }
     double stepPeak = 0.0;
@@ -421,6 +380,44 @@ int main(int argc, char** argv)
         ok &= check(count == 0, std::to_string(count) + " footsteps with no key held, " + fixed(still.from) +
                                     " s to " + fixed(still.to) + " s (loudest 10 ms besides the music: " +
                                     fixed(loudest, 4) + ")");
+    }
+
+    // The drip starts with the game music and loops: with no key held nothing moves it,
+    // so what is left there is the looped file at one gain. It is found by its phase
+    // in the first half second after the switch, and every still stretch must then
+    // match the loop at that phase. A footstep lasts a fifth of a second, so the
+    // stretches after a walk begin that much later here.
+    const long dripLength = static_cast<long>(drip.samples.size());
+    const auto loopedDrip = [&](long lag) {
+        Track looped;
+        looped.rate = rate;
+        looped.samples.assign(rest.samples.size(), 0.f);
+        for (long i = std::max(0L, lag); i < static_cast<long>(looped.samples.size()); ++i)
+            looped.samples[static_cast<std::size_t>(i)] = drip.samples[static_cast<std::size_t>((i - lag) % dripLength)];
+        return looped;
+    };
+    Likeness dripOpening;
+    const long dripLag = align(rest, restFrom, rate / 2, loopedDrip(0), static_cast<long>(titleEnd) - static_cast<long>(3 * block),
+                               static_cast<long>(titleEnd) + static_cast<long>(5 * block), dripOpening);
+    const Track dripPlayed = loopedDrip(dripLag);
+    ok &= check(dripOpening.correlation > 0.9, "the drip starts " + fixed(recording.seconds(dripLag) - recording.seconds(titleEnd), 3) +
+                                                 " s after the title music stopped (correlation " +
+                                                 fixed(dripOpening.correlation, 3) + ")");
+    const double stepLength = recording.seconds(footstep.samples.size());
+    const Interval dripStills[] = {
+        stills[0],
+        {stills[1].from + stepLength, stills[1].to},
+        {stills[2].from + stepLength, stills[2].to},
+    };
+    for (const Interval& still : dripStills)
+    {
+        const std::size_t first = recording.at(still.from);
+        const std::size_t length = recording.at(still.to) > first ? recording.at(still.to) - first : 0;
+        const Likeness dripHeard = compare(rest, first, length, dripPlayed, 0);
+        ok &= check(length > rate / 10 && dripHeard.correlation > 0.9 && dripHeard.gain > 0.0,
+                    "the drip loops on with no key held, " + fixed(still.from) + " s to " + fixed(still.to) + " s, " +
+                        fixed((still.from - recording.seconds(dripLag)) / recording.seconds(drip.samples.size()), 2) +
+                        " loops in (correlation " + fixed(dripHeard.correlation, 3) + ", gain " + fixed(dripHeard.gain, 3) + ")");
     }
     return ok ? 0 : 1;
 }

@@ -79,6 +79,14 @@ public:
         return Pinned<Scene>(1240, 720);
     }
 
+    /// A game whose scene is read from this folder, as buildScene reads it.
+    Pinned<Game> buildGame() const
+    {
+        const ScopedWorkingDirectory inside(m_folder.path());
+        const QuietSfmlErrors quiet;
+        return Pinned<Game>();
+    }
+
 private:
     TempDir m_folder;
 };

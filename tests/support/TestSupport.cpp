@@ -105,7 +105,7 @@ void writeSolidImage(const std::string& path, unsigned int width, unsigned int h
     writeImage(path, width, height, [colour](unsigned int, unsigned int) { return colour; });
 }
 
-void writeTone(const std::string& path, float seconds, unsigned int channels, unsigned int sampleRate)
+void writeTone(const std::string& path, float seconds, unsigned int channels, unsigned int sampleRate, double frequency)
 {
     makeParent(path);
     sf::OutputSoundFile file;
@@ -115,7 +115,7 @@ void writeTone(const std::string& path, float seconds, unsigned int channels, un
     std::vector<sf::Int16> samples(frames * channels);
     for (std::size_t i = 0; i < frames; ++i)
     {
-        const double value = 8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * static_cast<double>(i) / sampleRate);
+        const double value = 8000.0 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / sampleRate);
         for (unsigned int c = 0; c < channels; ++c)
             samples[i * channels + c] = static_cast<sf::Int16>(value);
     }

@@ -72,7 +72,7 @@ void writeSolidImage(const std::string& path, unsigned int width, unsigned int h
 
 /// Writes a sine tone of `seconds` as WAV or OGG (by extension) through sf::OutputSoundFile.
 void writeTone(const std::string& path, float seconds, unsigned int channels = 1,
-               unsigned int sampleRate = 22050);
+               unsigned int sampleRate = 22050, double frequency = 440.0);
 
 /// Writes `bytes` of fixed pseudo-random garbage, creating parent folders.
 void writeGarbage(const std::string& path, std::size_t bytes);
