@@ -267,6 +267,54 @@ TEST_F(GameTest, UpdateRunsTheBalloonsWithOrWithoutAStep)
     EXPECT_EQ(aquariumBalloonColumn(), 0);
 }
 
+/// The fixture game, whose window gets X events queued by the test, as if they
+/// came from the server, for the main loop's drain to read.
+class GamePlayEventTest : public GameTest
+{
+protected:
+    GamePlayEventTest()
+        : events(game->scene.window.getSystemHandle())
+    {
+    }
+
+    /// Drains the window's events the way the main loop does until `done` holds; false after two seconds.
+    template <class Done>
+    bool drainUntil(Done done)
+    {
+        for (int wait = 0; wait < 200 && !done(); ++wait)
+        {
+            game->pollEvents();
+            sf::sleep(sf::milliseconds(10));
+        }
+        return done();
+    }
+
+    testing_support::XEventSender events;
+};
+
+TEST_F(GamePlayEventTest, AHeldKeyWalksOnWhenTheFocusGoesAndComesBack)
+{
+    events.keyPress("d");
+    events.sync();
+    ASSERT_TRUE(drainUntil([this] { return game->keyRight; })) << "the press of D never arrived";
+
+    // The window loses the keyboard and gets it back while D stays down. S goes
+    // down after, to show when the drain has read that far, and up again.
+    events.focusOut();
+    events.focusIn();
+    events.keyPress("s");
+    events.sync();
+    ASSERT_TRUE(drainUntil([this] { return game->keyDown; })) << "the press of S never arrived";
+    events.keyRelease("s");
+    events.sync();
+    ASSERT_TRUE(drainUntil([this] { return !game->keyDown; })) << "the release of S never arrived";
+
+    const sf::Vector2f before = floorPosition();
+    game->update(fixedStep);
+    EXPECT_EQ(game->scene.lastDirection, DirectionRight) << "D is still held";
+    EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f) << "and the house goes on scrolling";
+}
+
 /// A game on the committed tree whose window gets X events queued by the test,
 /// as if they came from the server, before the title screen reads them.
 class TitleScreenTest : public ::testing::Test

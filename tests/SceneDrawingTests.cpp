@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -183,8 +184,8 @@ protected:
 
 std::unique_ptr<TempDir> SceneDrawing::house;
 
-/// Whether something drawn later may cover window pixel (x, y).
-using Cover = std::function<bool(unsigned int x, unsigned int y)>;
+using testing_support::Cover;
+using testing_support::expectPictureShown;
 
 const Cover nothingOver = [](unsigned int, unsigned int) { return false; };
 
@@ -192,39 +193,6 @@ const Cover nothingOver = [](unsigned int, unsigned int) { return false; };
 Cover wallsOver(const sf::Image& walls)
 {
     return [&walls](unsigned int x, unsigned int y) { return walls.getPixel(x, y).a != 0; };
-}
-
-/// Checks that every opaque texel of `picture`, drawn at `position` and `scale`,
-/// shows its own colour at the window pixel nearest the texel's centre, except
-/// where `covered` says a later draw may lie. Returns how many texels were checked.
-int expectPictureShown(const sf::Image& frame, const sf::Image& picture, sf::Vector2f position, float scale,
-                       const Cover& covered, const std::string& what)
-{
-    int checked = 0;
-    int wrong = 0;
-    const sf::Vector2u size = picture.getSize();
-    for (unsigned int ty = 0; ty < size.y; ++ty)
-        for (unsigned int tx = 0; tx < size.x; ++tx)
-        {
-            const sf::Color texel = picture.getPixel(tx, ty);
-            if (texel.a != 255)
-                continue;
-            const int x = static_cast<int>(std::floor(position.x + (static_cast<float>(tx) + 0.5f) * scale));
-            const int y = static_cast<int>(std::floor(position.y + (static_cast<float>(ty) + 0.5f) * scale));
-            if (x < 0 || y < 0 || x >= static_cast<int>(frame.getSize().x) || y >= static_cast<int>(frame.getSize().y))
-                continue;
-            const auto ux = static_cast<unsigned int>(x);
-            const auto uy = static_cast<unsigned int>(y);
-            if (covered(ux, uy))
-                continue;
-            ++checked;
-            if (frame.getPixel(ux, uy) != texel && ++wrong <= 3)
-                ADD_FAILURE() << what << ": texel (" << tx << ", " << ty << ") shows "
-                              << ::testing::PrintToString(frame.getPixel(ux, uy)) << " at (" << x << ", " << y
-                              << "), expected " << ::testing::PrintToString(texel);
-        }
-    EXPECT_EQ(wrong, 0) << what << ": " << wrong << " of " << checked << " texels wrong";
-    return checked;
 }
 
 /// Pixels that differ between two frames, outside every rectangle in `allowed`.
@@ -289,7 +257,7 @@ TEST_P(SceneDrawing, ShowsTheWallsOverTheCharacterWhereTheyOverlap)
     const sf::Image frame = renderFrame();
 
     // Nothing is drawn after the walls but the carried tools, and none is carried yet.
-    EXPECT_GT(expectPictureShown(frame, walls, wallsAt, 1.f, nothingOver, "walls"), 0);
+    EXPECT_GT(expectPictureShown(frame, walls, wallsAt, {1.f, 1.f}, nothingOver, "walls"), 0);
 
     const auto wallAt = [&walls, wallsAt](unsigned int x, unsigned int y) {
         const float tx = static_cast<float>(x) - wallsAt.x;
@@ -311,7 +279,7 @@ TEST_P(SceneDrawing, ShowsTheWallsOverTheCharacterWhereTheyOverlap)
     sf::Image firstFrame;
     firstFrame.create(player.frameWidth, player.frameHeight);
     firstFrame.copy(player.texture.copyToImage(), 0, 0, player.sprite.getTextureRect());
-    EXPECT_GT(expectPictureShown(frame, firstFrame, {620.f, 360.f}, 1.5f, laterDraws, "character"), 0);
+    EXPECT_GT(expectPictureShown(frame, firstFrame, {620.f, 360.f}, {1.5f, 1.5f}, laterDraws, "character"), 0);
 
     // Opaque texels of the character that lie under opaque walls, where the walls showed.
     int hidden = 0;
@@ -360,11 +328,11 @@ TEST_P(SceneDrawing, ShowsCarriedToolsBesideTheCharacterAtScaleTwoAndLeavesThemI
                     return area.contains(static_cast<int>(x), static_cast<int>(y));
                 });
             };
-            EXPECT_GT(expectPictureShown(frame, picture, {620.f + offsets[shown], 360.f}, 2.f, laterCopies,
+            EXPECT_GT(expectPictureShown(frame, picture, {620.f + offsets[shown], 360.f}, {2.f, 2.f}, laterCopies,
                                          name + " carried"),
                       0);
             EXPECT_GT(expectPictureShown(frame, picture, world.toolSprites[tool].getPosition(),
-                                         world.toolSprites[tool].getScale().x, wallsOver(walls), name + " in the house"),
+                                         world.toolSprites[tool].getScale(), wallsOver(walls), name + " in the house"),
                       0);
         }
         // Nothing else changes: a larger copy, or one drawn elsewhere, would spill out.
@@ -372,6 +340,48 @@ TEST_P(SceneDrawing, ShowsCarriedToolsBesideTheCharacterAtScaleTwoAndLeavesThemI
 
         // The same scene drawn again gives the same frame: drawing moves nothing.
         EXPECT_TRUE(samePixels(frame, renderFrame()));
+    }
+}
+
+/// The fourteen pieces in the order they are drawn.
+struct Piece
+{
+    const char* name;
+    TexturedSprite Scene::*member;
+};
+const Piece drawingOrder[] = {
+    {"bookshelf", &Scene::bookshelf}, {"sofa", &Scene::sofa},         {"fountain", &Scene::fountain},
+    {"gnome", &Scene::gnome},         {"sink", &Scene::sink},         {"hose", &Scene::hose},
+    {"bathtub", &Scene::bathtub},     {"aquarium", &Scene::aquarium}, {"bed", &Scene::bed},
+    {"fridge", &Scene::fridge},       {"table", &Scene::table},       {"plant", &Scene::plant},
+    {"kitchen", &Scene::kitchen},     {"vase", &Scene::vase},
+};
+
+TEST_P(SceneDrawing, ShowsEachPieceTexelForTexelAtItsPlaceAndScale)
+{
+    Scene& world = **scene;
+    const sf::Image frame = renderFrame();
+    const sf::Image walls = world.walls.texture.copyToImage();
+
+    // What is drawn after the pieces: the character, the balloons and the tools, then the walls.
+    std::vector<sf::FloatRect> later = {world.player.sprite.getGlobalBounds()};
+    for (const SpriteAnimation& balloon : world.balloons)
+        later.push_back(balloon.sprite.getGlobalBounds());
+    for (int index : toolsInPlay)
+        later.push_back(world.toolSprites[index].getGlobalBounds());
+    for (auto piece = std::rbegin(drawingOrder); piece != std::rend(drawingOrder); ++piece)
+    {
+        const sf::Sprite& sprite = (world.*piece->member).sprite;
+        const Cover covered = [&later, &walls](unsigned int x, unsigned int y) {
+            const sf::Vector2f centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            return walls.getPixel(x, y).a != 0 || std::any_of(later.begin(), later.end(), [centre](const sf::FloatRect& r) {
+                       return r.contains(centre);
+                   });
+        };
+        EXPECT_GT(expectPictureShown(frame, (world.*piece->member).texture.copyToImage(), sprite.getPosition(),
+                                     sprite.getScale(), covered, piece->name),
+                  0);
+        later.push_back(sprite.getGlobalBounds());
     }
 }
 
@@ -457,18 +467,6 @@ TEST_P(SceneDrawingFixture, DrawsEveryObjectAtItsPlaceInTheFixedOrder)
 
 TEST_P(SceneDrawingFixture, DrawsTheFourteenPiecesInTheirFixedOrderWhereTheyOverlap)
 {
-    struct Piece
-    {
-        const char* name;
-        TexturedSprite Scene::*member;
-    };
-    const Piece drawingOrder[] = {
-        {"bookshelf", &Scene::bookshelf}, {"sofa", &Scene::sofa},         {"fountain", &Scene::fountain},
-        {"gnome", &Scene::gnome},         {"sink", &Scene::sink},         {"hose", &Scene::hose},
-        {"bathtub", &Scene::bathtub},     {"aquarium", &Scene::aquarium}, {"bed", &Scene::bed},
-        {"fridge", &Scene::fridge},       {"table", &Scene::table},       {"plant", &Scene::plant},
-        {"kitchen", &Scene::kitchen},     {"vase", &Scene::vase},
-    };
     // A staircase on bare floor: piece k reaches from x 300 + 30 k to 900, so the
     // strip where it begins lies under pieces 0 to k alone, and there the one of
     // them drawn last shows. Any two pieces out of order show in some strip.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -109,31 +110,24 @@ const Route routes[] = {
       {'W', 5}}},  // into the sink at (300, 10)
 };
 
-class SceneRoute : public testing::TestWithParam<Route>
+/// Walks the route on the committed house as Game::update drives the scene; a
+/// step that got stuck, or a pick-up step that moved, fails the test there.
+void walk(Scene& scene, const Route& route)
 {
-};
-
-TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
-{
-    const Route& route = GetParam();
-    ASSERT_TRUE(std::filesystem::exists("src/Images/cenario/divisa_paredes.png"))
-        << "run from the repository root, where the asset tree lies";
-    Pinned<Scene> scene(1240, 720);
-
     int legsLeft = static_cast<int>(route.legs.size());
     for (const Leg& leg : route.legs)
     {
         --legsLeft;
         for (int step = 1; step <= leg.steps; ++step)
         {
-            const sf::Vector2f before = scene->floor.sprite.getPosition();
-            scene->stepPlayer(rowOf(leg.key), fixedStep);
-            scene->updateBalloons(fixedStep);
+            const sf::Vector2f before = scene.floor.sprite.getPosition();
+            scene.stepPlayer(rowOf(leg.key), fixedStep);
+            scene.updateBalloons(fixedStep);
             const bool pickUp = route.tool && legsLeft == 0 && step == leg.steps;
-            const bool moved = scene->floor.sprite.getPosition() != before;
+            const bool moved = scene.floor.sprite.getPosition() != before;
             if (moved == pickUp)
             {
-                const sf::Vector2f at = scene->player.sprite.getPosition() - before;
+                const sf::Vector2f at = scene.player.sprite.getPosition() - before;
                 std::ostringstream where;
                 where << leg.key << " step " << step << " of " << leg.steps << " from house pixel (" << at.x << ", "
                       << at.y << ")";
@@ -141,6 +135,23 @@ TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
             }
         }
     }
+}
+
+class SceneRoute : public testing::TestWithParam<Route>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(std::filesystem::exists("src/Images/cenario/divisa_paredes.png"))
+            << "run from the repository root, where the asset tree lies";
+    }
+};
+
+TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
+{
+    const Route& route = GetParam();
+    Pinned<Scene> scene(1240, 720);
+    ASSERT_NO_FATAL_FAILURE(walk(*scene, route));
 
     if (route.tool)
     {
@@ -163,4 +174,73 @@ TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SceneRoute, testing::ValuesIn(routes), routeName);
+
+class SceneRouteToWater : public SceneRoute
+{
+};
+
+TEST_P(SceneRouteToWater, OpensItsBalloonOnScreenOneColumnEverySevenUpdatesStandingThere)
+{
+    const Route& route = GetParam();
+    Pinned<Scene> scene(1240, 720);
+    ASSERT_NO_FATAL_FAILURE(walk(*scene, route));
+
+    const SpriteAnimation& balloon = scene->balloons[route.slot];
+    const sf::Image sheet = balloon.texture.copyToImage();
+    const sf::Image walls = scene->walls.texture.copyToImage();
+    // What is drawn over a balloon: the balloons after it, the tools and the walls
+    // (which lie at a fractional place once the house has scrolled: a texel on
+    // either side counts).
+    const sf::Vector2f wallsAt = scene->walls.sprite.getPosition();
+    const testing_support::Cover covered = [&](unsigned int x, unsigned int y) {
+        const sf::Vector2f centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        for (int k = route.slot + 1; k < 5; ++k)
+            if (scene->balloons[k].sprite.getGlobalBounds().contains(centre))
+                return true;
+        for (int index : toolsInPlay)
+            if (scene->toolSprites[index].getGlobalBounds().contains(centre))
+                return true;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const int tx = static_cast<int>(std::floor(centre.x - wallsAt.x)) + dx;
+                const int ty = static_cast<int>(std::floor(centre.y - wallsAt.y)) + dy;
+                if (tx >= 0 && ty >= 0 && tx < static_cast<int>(walls.getSize().x) && ty < static_cast<int>(walls.getSize().y) &&
+                    walls.getPixel(static_cast<unsigned int>(tx), static_cast<unsigned int>(ty)).a != 0)
+                    return true;
+            }
+        return false;
+    };
+
+    int updates = 1; // the arriving step's
+    for (int column = 1; column <= 4; ++column)
+    {
+        for (; updates < 7 * column; ++updates)
+            scene->updateBalloons(fixedStep);
+        scene->render();
+        const sf::Image frame = testing_support::captureWindow(scene->window);
+
+        sf::Image expected;
+        expected.create(balloon.frameWidth, balloon.frameHeight);
+        expected.copy(sheet, 0, 0,
+                      sf::IntRect(column * static_cast<int>(balloon.frameWidth), 0, static_cast<int>(balloon.frameWidth),
+                                  static_cast<int>(balloon.frameHeight)));
+        const std::string what = std::string(route.target) + "'s balloon, column " + std::to_string(column);
+        EXPECT_GT(testing_support::expectPictureShown(frame, expected, balloon.sprite.getPosition(),
+                                                      balloon.sprite.getScale(), covered, what),
+                  20)
+            << what << " shows too little to judge";
+    }
+}
+
+std::vector<Route> waterRoutes()
+{
+    std::vector<Route> water;
+    for (const Route& route : routes)
+        if (!route.tool)
+            water.push_back(route);
+    return water;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaterObjects, SceneRouteToWater, testing::ValuesIn(waterRoutes()), routeName);
 } // namespace

@@ -4,7 +4,10 @@
 # on a player's machine. The game must play silently and behave as it does on
 # the null driver: the title screen, a key into play, D held for two seconds,
 # then a close request that ends it with exit code 0 within the bound, and an
-# error stream that holds nothing a normal run does not print.
+# error stream that holds nothing a normal run does not print. Then the same
+# device named by a driver the player chose in ALSOFT_DRIVERS: the game keeps
+# that choice, so SFML reports that it cannot open the device, and Escape on
+# the title screen still ends it within the bound.
 #
 # usage: no_sound_device.sh <game> <close-request> <check-screen> <build folder> <exit bound in seconds>
 # Run from the repository root. The logs and shots stay in <build folder>/e2e-work/no-sound-device.
@@ -33,3 +36,28 @@ expect_exit "a close request during play" "$exit_bound"
 echo "it ended $((($(now_us) - closed) / 1000)) ms after the close request (bound: $exit_bound s)"
 expect_quiet
 echo "its error stream holds only what a normal run prints"
+
+# The player's own choice of driver stays, even one that cannot work: SFML then
+# says so. It goes on to report every audio call that fails, over a hundred
+# megabytes a second, so only the first 64 KiB of the stream are kept.
+echo "alsa chosen in ALSOFT_DRIVERS:"
+(
+    cd "$root" || exit 1
+    exec env ALSOFT_DRIVERS=alsa ALSOFT_CONF="$work/alsoft.conf" ${game_preload:+LD_PRELOAD="$game_preload"} \
+        "$(realpath "$game")"
+) >"$work/chosen.out" 2> >(head -c 65536 >"$work/chosen.err"; cat >/dev/null) &
+game_pid=$!
+find_window
+focus_window
+sleep 0.3
+press Escape
+escaped=$(now_us)
+poll "$exit_bound" bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the game did not end within $exit_bound s of Escape"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with exit code $status after Escape"
+echo "it ended $((($(now_us) - escaped) / 1000)) ms after Escape on the title screen"
+poll 5 grep -q -x 'Failed to open the audio device' "$work/chosen.err" ||
+    fail "nothing says the chosen driver failed: the game replaced it ($(head -c 300 "$work/chosen.err"))"
+echo "the chosen driver was kept: SFML reports that it cannot open the audio device"

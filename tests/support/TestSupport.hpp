@@ -128,6 +128,19 @@ bool samePixels(const sf::Image& a, const sf::Image& b);
 /// What the window shows now: its last drawn frame read back from the GPU.
 sf::Image captureWindow(const sf::RenderWindow& window);
 
+/// Whether something drawn later may cover window pixel (x, y).
+using Cover = std::function<bool(unsigned int x, unsigned int y)>;
+
+/// Checks that every window pixel of `frame` whose centre falls on an opaque texel
+/// of `picture`, drawn with its top-left corner at `position` and at `scale` (a
+/// negative factor mirrors it), shows that texel's colour, except where `covered`
+/// says a later draw may lie and where the centre is too near a texel's edge to
+/// tell which texel the GPU takes. Every such pixel, not only texel centres: a
+/// smoothed picture blends neighbouring texels between their centres. Returns how
+/// many pixels were checked; failures name `what`.
+int expectPictureShown(const sf::Image& frame, const sf::Image& picture, sf::Vector2f position, sf::Vector2f scale,
+                       const Cover& covered, const std::string& what);
+
 /// The repository root, where the committed asset tree lies.
 std::filesystem::path sourceRoot();
 
