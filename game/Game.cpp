@@ -37,14 +37,18 @@ void Game::run()
     scene.waterDrip.playSound();
 
     while (scene.window.isOpen())
+        runPass(accumulator, clock.restart());
+}
+
+void Game::runPass(sf::Time& accumulator, sf::Time elapsed)
+{
+    if (stepDue(accumulator, elapsed))
     {
-        if (stepDue(accumulator, clock.restart()))
-        {
-            pollEvents();
-            update(fixedStep);
-        }
-        scene.render();
+        pollEvents();
+        update(fixedStep);
     }
+    // A frame on every pass: at the frame limit that is two or three frames an update.
+    scene.render();
 }
 
 bool Game::stepDue(sf::Time& accumulator, sf::Time elapsed)

@@ -22,6 +22,9 @@ public:
     /// Title screen, music switch, then the main loop; returns once the window is closed.
     void run();
 
+    /// One pass of the main loop: past the step, drains the events and runs one update; draws a frame either way.
+    void runPass(sf::Time& accumulator, sf::Time elapsed);
+
     /// One pass's clock: adds `elapsed`; above fixedStep (strictly) resets to zero and returns true (one update).
     static bool stepDue(sf::Time& accumulator, sf::Time elapsed);
 

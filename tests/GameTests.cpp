@@ -267,6 +267,34 @@ TEST_F(GameTest, UpdateRunsTheBalloonsWithOrWithoutAStep)
     EXPECT_EQ(aquariumBalloonColumn(), 0);
 }
 
+TEST_F(GameTest, EveryPassDrawsTheSceneAsItStandsAndOnlyAPassPastTheStepUpdatesFirst)
+{
+    hold({sf::Keyboard::D});
+    sf::Time accumulator = sf::Time::Zero;
+    Scene& scene = game->scene;
+    // What a frame drawn now would show.
+    const auto current = [&scene] {
+        scene.render();
+        return testing_support::captureWindow(scene.window);
+    };
+
+    // Past the step: the pass updates first, so its frame shows the house one step on.
+    const sf::Vector2f before = floorPosition();
+    game->runPass(accumulator, sf::microseconds(16667));
+    const sf::Image stepped = testing_support::captureWindow(scene.window);
+    EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f);
+    EXPECT_TRUE(testing_support::samePixels(stepped, current())) << "the frame of an updating pass";
+
+    // Not past the step: no update, and still a frame, of the scene as it stands now.
+    scene.aquarium.sprite.move(-200.f, 0.f);
+    const sf::Vector2f unmoved = floorPosition();
+    game->runPass(accumulator, sf::microseconds(1));
+    const sf::Image drawn = testing_support::captureWindow(scene.window);
+    EXPECT_EQ(floorPosition(), unmoved);
+    EXPECT_FALSE(testing_support::samePixels(drawn, stepped)) << "no frame was drawn";
+    EXPECT_TRUE(testing_support::samePixels(drawn, current())) << "the frame of a pass without an update";
+}
+
 /// The fixture game, whose window gets X events queued by the test, as if they
 /// came from the server, for the main loop's drain to read.
 class GamePlayEventTest : public GameTest
@@ -291,6 +319,27 @@ protected:
 
     testing_support::XEventSender events;
 };
+
+TEST_F(GamePlayEventTest, OnlyAPassThatUpdatesDrainsTheEventsAndItsUpdateActsOnThem)
+{
+    events.keyPress("d");
+    events.sync();
+    sf::sleep(sf::milliseconds(50)); // time for the server to hand the press over
+
+    sf::Time accumulator = sf::Time::Zero;
+    for (int pass = 0; pass < 5; ++pass)
+        game->runPass(accumulator, sf::microseconds(1000));
+    EXPECT_FALSE(game->keyRight) << "a pass without an update read the queued press";
+
+    // The first pass that reads the press walks with it at once.
+    for (int pass = 0; pass < 200 && !game->keyRight; ++pass)
+    {
+        game->runPass(accumulator, sf::microseconds(16667));
+        sf::sleep(sf::milliseconds(10));
+    }
+    ASSERT_TRUE(game->keyRight) << "the press of D never arrived";
+    EXPECT_EQ(game->scene.lastDirection, DirectionRight) << "the update ran before the drain";
+}
 
 TEST_F(GamePlayEventTest, AHeldKeyWalksOnWhenTheFocusGoesAndComesBack)
 {

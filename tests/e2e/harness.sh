@@ -157,7 +157,16 @@ find_window() {
 # XTest key events go to the focused window, and the game reads them from there.
 focus_window() { xdotool windowfocus --sync "$window"; }
 
-shoot() { import -silent -window "$window" "$screens/$1.png"; }
+# shoot <name>: a shot of the game's window, $screens/<name>.png. ImageMagick's
+# import waits for ever on a window that is gone, so a game that has ended fails
+# the run here, and a shot that takes over 10 s fails it too.
+shoot() {
+    expect_running "taking the shot $1"
+    local status=0
+    timeout 10 import -silent -window "$window" "$screens/$1.png" || status=$?
+    [ "$status" -ne 124 ] || fail "taking the shot $1 took over 10 s"
+    return "$status"
+}
 
 # hold <key>...: presses the keys (xdotool names: w, Escape, Left, space, ...) and keeps them down.
 hold() { xdotool keydown "$@"; }
@@ -222,18 +231,30 @@ expect_still() {
     [ "$result" -eq 0 ] || fail "the view still changes with every key released ($1): $(cat "$work/last-check")"
 }
 
-# start_play <game> <repository root> [OpenAL config file]: the game on the
-# committed tree, from its title screen into play with Return; the shots
-# "title" and "play" remain. The config file is passed on to start_game.
-start_play() {
+# start_title <game> <repository root> [OpenAL config file]: the game on the
+# committed tree, up to its title screen; the shot "title" remains. The config
+# file is passed on to start_game.
+start_title() {
     start_xvfb
     start_game "$1" "$2" "${3:-}"
     find_window
     focus_window
-    poll 15 bash -c "import -silent -window '$window' '$screens/title.png' && '$check_screen' title '$screens/title.png' '$2' >/dev/null" \
-        || fail "the title screen did not show"
+    harness_root=$2
+    poll 15 harness_title_shown || fail "the title screen did not show"
+}
+harness_root=
+harness_title_shown() { shoot title && "$check_screen" title "$screens/title.png" "$harness_root" >/dev/null; }
+
+# enter_play: Return on the title screen starts play; the shot "play" remains.
+enter_play() {
     press Return
     poll 10 harness_play_shown || fail "Return did not start play"
+}
+
+# start_play <game> <repository root> [OpenAL config file]: start_title, then enter_play.
+start_play() {
+    start_title "$@"
+    enter_play
 }
 harness_play_shown() { shoot play && shots_differ title play; }
 
