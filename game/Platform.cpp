@@ -1,8 +1,13 @@
 #include "Platform.hpp"
 
+// Where SFML itself draws through X11 (Linux and the BSDs) the build defines
+// VELMORA_X11; elsewhere SFML reports its own failures and both checks do nothing.
+#if defined(VELMORA_X11)
+
 #include <X11/Xlib.h>
 #include <alc.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -30,7 +35,11 @@ bool defaultSoundDeviceOpens()
         _exit(alcOpenDevice(nullptr) ? 0 : 1);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child)
+    pid_t waited;
+    do
+        waited = waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child)
         return true;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -54,3 +63,16 @@ void Platform::useSilentAudioWithoutDevice()
     if (!defaultSoundDeviceOpens())
         setenv("ALSOFT_DRIVERS", "null", 1);
 }
+
+#else
+
+bool Platform::canOpenDisplay()
+{
+    return true;
+}
+
+void Platform::useSilentAudioWithoutDevice()
+{
+}
+
+#endif

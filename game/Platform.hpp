@@ -1,7 +1,8 @@
 #pragma once
 
 /// Checks of the machine that the entry function makes before the game builds
-/// its window and its sounds.
+/// its window and its sounds, where SFML reaches the display through X11 (Linux
+/// and the BSDs); elsewhere they do nothing.
 namespace Platform
 {
 /// True when an X display can be opened (DISPLAY names a running X server); the connection is closed again.

@@ -343,7 +343,7 @@ TEST_F(AssetTreeLayout, EveryToolCanBePickedUpOnFoot)
     {
         // A tool is taken only by a step that touches it and no furniture or wall.
         EXPECT_TRUE(walkable.oneStepTouches(
-            tool.bounds, [this](sf::Vector2f place) { return !world->touchesFurnitureOrWalls(place); }))
+            tool.bounds, [](sf::Vector2f place) { return !world->touchesFurnitureOrWalls(place); }))
             << tool.name;
     }
 }

@@ -1,0 +1,106 @@
+#include "Platform.hpp"
+#include "TestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <signal.h>
+#include <sys/time.h>
+
+namespace
+{
+/// Sets or unsets one environment variable until destruction, then puts it back.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        set(value);
+    }
+    ~ScopedVariable() { set(m_old); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void set(const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(m_name, value->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::optional<std::string> variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+struct DriverCase
+{
+    const char* what;
+    std::optional<std::string> chosen;  ///< ALSOFT_DRIVERS before the check
+    const char* configured;             ///< the configuration file's drivers
+    std::optional<std::string> after;   ///< ALSOFT_DRIVERS after it
+};
+
+TEST(Platform, SendsOpenALToItsNullDriverOnlyWhenNoDriverIsChosenAndTheDeviceCannotOpen)
+{
+    const testing_support::TempDir folder;
+    const DriverCase cases[] = {
+        {"nothing chosen, a device that opens", std::nullopt, "null", std::nullopt},
+        {"nothing chosen, a device that cannot open", std::nullopt, "alsa", std::string("null")},
+        {"an empty choice is none", std::string(""), "alsa", std::string("null")},
+        {"a chosen driver that cannot open is kept", std::string("alsa"), "alsa", std::string("alsa")},
+    };
+    for (const DriverCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string config = folder.file(std::string(c.configured) + ".conf");
+        std::ofstream(config) << "[general]\ndrivers=" << c.configured << "\n[alsa]\ndevice=no-such-device\n";
+        const ScopedVariable conf("ALSOFT_CONF", config);
+        const ScopedVariable drivers("ALSOFT_DRIVERS", c.chosen);
+        Platform::useSilentAudioWithoutDevice();
+        EXPECT_EQ(variable("ALSOFT_DRIVERS"), c.after);
+    }
+}
+
+extern "C" void ignoreAlarm(int)
+{
+}
+
+TEST(Platform, ASignalDuringTheDeviceProbeDoesNotCutItShort)
+{
+    const testing_support::TempDir folder;
+    const std::string config = folder.file("alsa.conf");
+    std::ofstream(config) << "[general]\ndrivers=alsa\n[alsa]\ndevice=no-such-device\n";
+    const ScopedVariable conf("ALSOFT_CONF", config);
+    const ScopedVariable drivers("ALSOFT_DRIVERS", std::nullopt);
+
+    // A timer every millisecond whose signal interrupts system calls instead of restarting them.
+    struct sigaction action = {};
+    action.sa_handler = ignoreAlarm;
+    struct sigaction previous = {};
+    ASSERT_EQ(sigaction(SIGALRM, &action, &previous), 0);
+    itimerval often = {{0, 1000}, {0, 1000}};
+    ASSERT_EQ(setitimer(ITIMER_REAL, &often, nullptr), 0);
+    Platform::useSilentAudioWithoutDevice();
+    const itimerval stop = {};
+    setitimer(ITIMER_REAL, &stop, nullptr);
+    sigaction(SIGALRM, &previous, nullptr);
+
+    EXPECT_EQ(variable("ALSOFT_DRIVERS"), std::optional<std::string>("null"))
+        << "the interrupted wait was taken for a device that opens";
+}
+} // namespace
