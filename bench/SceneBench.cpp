@@ -66,14 +66,9 @@ void update(Scene& scene, int row)
 /// Whether the character's bounds meet any piece of furniture, tool in play or balloon's water object.
 bool nearAnythingButTheWalls(Scene& scene)
 {
-    const sf::Sprite* const others[] = {
-        &scene.bookshelf.sprite, &scene.kitchen.sprite, &scene.bed.sprite,      &scene.table.sprite,
-        &scene.vase.sprite,      &scene.sofa.sprite,    &scene.fountain.sprite, &scene.gnome.sprite,
-        &scene.sink.sprite,      &scene.plant.sprite,   &scene.hose.sprite,     &scene.bathtub.sprite,
-        &scene.aquarium.sprite,  &scene.fridge.sprite,
-    };
-    for (const sf::Sprite* sprite : others)
-        if (scene.player.intersects(*sprite))
+    for (const HousePiece& piece : housePieces)
+        if (piece.member != &Scene::floor && piece.member != &Scene::walls &&
+            scene.player.intersects((scene.*piece.member).sprite))
             return true;
     for (int index : toolsInPlay)
         if (scene.player.intersects(scene.toolSprites[index]))

@@ -12,7 +12,7 @@
 const sf::Time fixedStep = sf::seconds(1.f / 60.f);
 
 Game::Game()
-    : scene(1240, 720)
+    : scene(Layout::windowWidth, Layout::windowHeight)
     , keyUp(false)
     , keyDown(false)
     , keyLeft(false)
@@ -138,6 +138,7 @@ void Game::update(sf::Time dt)
     scene.updateBalloons(dt);
 }
 
+// The main loop draws through Scene::render itself; nothing calls this.
 void Game::render()
 {
     scene.render();

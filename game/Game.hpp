@@ -40,7 +40,7 @@ public:
     /// One step of `dt`: a movement step for the first held of W, S, A, D, then the balloons.
     void update(sf::Time dt);
 
-    /// Draws one frame.
+    /// Draws one frame; the main loop calls Scene::render itself, so nothing calls this.
     void render();
 
     Scene scene;

@@ -2,10 +2,18 @@
 
 #include "Numbering.hpp"
 
-/// Where the game shows its pictures when it starts: the one statement of it,
-/// read by the scene, the title screen, the asset generator and the tests.
+/// Where the game shows its pictures when it starts, and how its window and sheets
+/// are sized: the one statement of it, read by the scene, the title screen, the
+/// asset generator and the tests (Sounds.hpp holds the sounds beside it).
 /// Data only. Positions are window pixels of a picture's top-left corner, with
 /// the floor at (0, 0); a negative scale mirrors the picture about that corner.
+
+/// A place in window pixels.
+struct Point
+{
+    float x;
+    float y;
+};
 
 /// How a sprite is laid out: its scale is set first, then its position.
 struct Placement
@@ -24,8 +32,21 @@ struct PlacedPicture
     Placement placement;
 };
 
+/// How a sprite sheet is cut and played: equal frames in columns x rows, a new column
+/// each 1 / framesPerSecond.
+struct SheetGrid
+{
+    int columns;
+    int rows;
+    float framesPerSecond;
+};
+
 namespace Layout
 {
+/// The game's window, in pixels.
+inline constexpr int windowWidth = 1240;
+inline constexpr int windowHeight = 720;
+
 inline constexpr PlacedPicture floor = {"floor", "src/Images/cenario/piso.png", {1.f, 1.f, 0.f, 0.f}};
 inline constexpr PlacedPicture walls = {"walls", "src/Images/cenario/divisa_paredes.png", {1.f, 1.f, 0.f, 0.f}};
 
@@ -44,6 +65,9 @@ inline constexpr PlacedPicture bathtub = {"bathtub", "src/Images/cenario/banheir
 inline constexpr PlacedPicture aquarium = {"aquarium", "src/Images/cenario/aquario.png", {15.f, 15.f, 1210.f, 480.f}};
 inline constexpr PlacedPicture fridge = {"fridge", "src/Images/cenario/geladeira.png", {15.f, 10.f, 945.f, 230.f}};
 
+/// Loaded with the house and never shown.
+inline constexpr PlacedPicture shadow = {"shadow", "src/Images/shadow.png", {1.f, 1.f, 0.f, 0.f}};
+
 /// The fourteen pieces of furniture, in the order the scene declares them.
 inline constexpr const PlacedPicture* furniture[14] = {
     &bookshelf, &sofa, &fountain, &plant, &gnome, &vase, &kitchen,
@@ -53,7 +77,9 @@ inline constexpr const PlacedPicture* furniture[14] = {
 /// The water objects; balloon k opens beside waterObjects[k].
 inline constexpr const PlacedPicture* waterObjects[5] = {&aquarium, &fountain, &hose, &bathtub, &sink};
 
-/// Balloon sheets: 5 columns x 1 row, opening from column 0 to column 4.
+/// Balloon sheets: 5 columns x 1 row at 10 frames a second. A balloon opens over
+/// all five columns, from column 0 (nothing shown) to column 4, and holds the last.
+inline constexpr SheetGrid balloonSheet = {5, 1, 10.f};
 inline constexpr PlacedPicture balloons[5] = {
     {"aquarium's balloon", "src/Images/lista_balao2.png", {-2.f, 2.f, 1270.f, 460.f}},
     {"fountain's balloon", "src/Images/lista_balao2.png", {2.f, 2.f, 40.f, 630.f}},
@@ -62,8 +88,10 @@ inline constexpr PlacedPicture balloons[5] = {
     {"sink's balloon", "src/Images/lista_balao.png", {-2.f, -2.f, 380.f, 70.f}},
 };
 
-/// The character's sheet (8 columns x 4 rows), at the centre of the 1240 x 720
-/// window: the scene derives that place from its own size.
+/// The character's sheet (8 columns x 4 rows, one row a direction, 20 frames a
+/// second), at the centre of the 1240 x 720 window: the scene derives that place
+/// from its own size.
+inline constexpr SheetGrid characterSheet = {8, 4, 20.f};
 inline constexpr PlacedPicture character = {"character", "src/Images/chara_original.png", {1.5f, 1.5f, 620.f, 360.f}};
 
 /// The tools in play by slot; slot k shows picture toolsInPlay[k] + 1.
@@ -76,7 +104,7 @@ inline constexpr Placement tools[toolSlotCount] = {
 };
 
 /// Scale and place of a carried tool's copy: beside the character, 50, 75 and 90
-/// pixels to the right of its top-left corner.
+/// pixels to the right of its top-left corner; three places, so three tools carried.
 inline constexpr float carriedToolScale = 2.f;
 inline constexpr float carriedToolOffsets[3] = {50.f, 75.f, 90.f};
 
@@ -87,4 +115,7 @@ inline constexpr PlacedPicture titleMenu = {"menu", "src/Images/Menu/menu.png", 
 
 /// The title pictures in the order they are drawn, back to front.
 inline constexpr const PlacedPicture* titlePictures[3] = {&titleSplash, &titleEmblem, &titleMenu};
+
+/// The font of the scene's text, which the game never draws.
+inline constexpr const char* fontPath = "src/Fonts/Pixel Emulator.otf";
 } // namespace Layout

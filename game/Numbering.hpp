@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Direction.hpp"
+#include "toString.hpp"
 
 #include <string>
 
@@ -27,4 +28,7 @@ constexpr int toolSlotCount = 5;
 constexpr int toolsInPlay[toolSlotCount] = {0, 2, 7, 8, 10};
 
 /// The file of tool picture `number`: "src/Images/Ferramentas/ferramenta<number>.png".
-std::string toolPicturePath(int number);
+inline std::string toolPicturePath(int number)
+{
+    return "src/Images/Ferramentas/ferramenta" + toString(number) + ".png";
+}

@@ -3,12 +3,41 @@
 
 #include "Layout.hpp"
 #include "Numbering.hpp"
-#include "Volumes.hpp"
+#include "Sounds.hpp"
 
 #include <SFML/Window/VideoMode.hpp>
 
+#include <iterator>
+
 namespace
 {
+/// The table holds the layout's floor, walls and furniture, each once, in the layout's order.
+constexpr bool houseMatchesTheLayout()
+{
+    if (std::size(housePieces) != 2 + std::size(Layout::furniture) || housePieces[0].picture != &Layout::floor ||
+        housePieces[1].picture != &Layout::walls)
+        return false;
+    for (std::size_t k = 0; k < std::size(Layout::furniture); ++k)
+        if (housePieces[k + 2].picture != Layout::furniture[k])
+            return false;
+    for (std::size_t a = 0; a < std::size(housePieces); ++a)
+        for (std::size_t b = a + 1; b < std::size(housePieces); ++b)
+            if (housePieces[a].member == housePieces[b].member)
+                return false;
+    return true;
+}
+static_assert(houseMatchesTheLayout(), "the scene's house must list the layout's floor, walls and furniture once each");
+
+// Only the game music's volume is set; the others keep SFML's default.
+static_assert(Sounds::titleMusic.volume == 100.f && Sounds::waterDrip.volume == 100.f &&
+                  Sounds::footstep.volume == 100.f,
+              "the scene leaves the title music, the drip and the footsteps at SFML's default volume");
+
+const char* pathOf(TexturedSprite Scene::*member)
+{
+    return housePiece(member).picture->path;
+}
+
 /// Scale before position, as the layout gives them.
 void place(sf::Sprite& sprite, const Placement& placement)
 {
@@ -16,82 +45,61 @@ void place(sf::Sprite& sprite, const Placement& placement)
     sprite.setPosition(placement.x, placement.y);
 }
 
-struct PlacedSprite
-{
-    sf::Sprite& sprite;
-    const Placement& placement;
-};
+constexpr SheetGrid balloon = Layout::balloonSheet;
 } // namespace
 
 Scene::Scene(int width_, int height_)
     : window(sf::VideoMode(static_cast<unsigned int>(width_), static_cast<unsigned int>(height_), 32), "Velmora")
-    , carriedTools(3)
-    , player(Layout::character.path, 8, 4, 20.f)
-    , balloons{{Layout::balloons[0].path, 5, 1, 10.f},
-               {Layout::balloons[1].path, 5, 1, 10.f},
-               {Layout::balloons[2].path, 5, 1, 10.f},
-               {Layout::balloons[3].path, 5, 1, 10.f},
-               {Layout::balloons[4].path, 5, 1, 10.f}}
-    , floor(Layout::floor.path)
-    , walls(Layout::walls.path)
-    , bookshelf(Layout::bookshelf.path)
-    , sofa(Layout::sofa.path)
-    , fountain(Layout::fountain.path)
-    , plant(Layout::plant.path)
-    , gnome(Layout::gnome.path)
-    , vase(Layout::vase.path)
-    , kitchen(Layout::kitchen.path)
-    , bed(Layout::bed.path)
-    , table(Layout::table.path)
-    , sink(Layout::sink.path)
-    , hose(Layout::hose.path)
-    , bathtub(Layout::bathtub.path)
-    , aquarium(Layout::aquarium.path)
-    , fridge(Layout::fridge.path)
-    , shadow("src/Images/shadow.png")
-    , menuMusic("src/Music/Zarrow_and_friends.ogg", 1)
-    , gameMusic("src/Music/Morning.ogg", 1)
-    , waterDrip("src/SoundEffects/amb_waterdrip_1.ogg", 0)
-    , footsteps("src/SoundEffects/passos.wav", 0)
+    , carriedTools(static_cast<int>(std::size(Layout::carriedToolOffsets)))
+    , player(Layout::character.path, Layout::characterSheet.columns, Layout::characterSheet.rows,
+             Layout::characterSheet.framesPerSecond)
+    , balloons{{Layout::balloons[0].path, balloon.columns, balloon.rows, balloon.framesPerSecond},
+               {Layout::balloons[1].path, balloon.columns, balloon.rows, balloon.framesPerSecond},
+               {Layout::balloons[2].path, balloon.columns, balloon.rows, balloon.framesPerSecond},
+               {Layout::balloons[3].path, balloon.columns, balloon.rows, balloon.framesPerSecond},
+               {Layout::balloons[4].path, balloon.columns, balloon.rows, balloon.framesPerSecond}}
+    , floor(pathOf(&Scene::floor))
+    , walls(pathOf(&Scene::walls))
+    , bookshelf(pathOf(&Scene::bookshelf))
+    , sofa(pathOf(&Scene::sofa))
+    , fountain(pathOf(&Scene::fountain))
+    , plant(pathOf(&Scene::plant))
+    , gnome(pathOf(&Scene::gnome))
+    , vase(pathOf(&Scene::vase))
+    , kitchen(pathOf(&Scene::kitchen))
+    , bed(pathOf(&Scene::bed))
+    , table(pathOf(&Scene::table))
+    , sink(pathOf(&Scene::sink))
+    , hose(pathOf(&Scene::hose))
+    , bathtub(pathOf(&Scene::bathtub))
+    , aquarium(pathOf(&Scene::aquarium))
+    , fridge(pathOf(&Scene::fridge))
+    , shadow(Layout::shadow.path)
+    , menuMusic(Sounds::titleMusic.path, 1)
+    , gameMusic(Sounds::gameMusic.path, 1)
+    , waterDrip(Sounds::waterDrip.path, 0)
+    , footsteps(Sounds::footstep.path, 0)
     , width(width_)
     , height(height_)
     , lastStepFrame(0)
     , lastDirection(NoDirection)
     , collected{false, false, false, false, false}
 {
-    const PlacedSprite house[] = {
-        {floor.sprite, Layout::floor.placement},
-        {walls.sprite, Layout::walls.placement},
-        {bookshelf.sprite, Layout::bookshelf.placement},
-        {table.sprite, Layout::table.placement},
-        {plant.sprite, Layout::plant.placement},
-        {bed.sprite, Layout::bed.placement},
-        {sofa.sprite, Layout::sofa.placement},
-        {kitchen.sprite, Layout::kitchen.placement},
-        {fountain.sprite, Layout::fountain.placement},
-        {vase.sprite, Layout::vase.placement},
-        {gnome.sprite, Layout::gnome.placement},
-        {sink.sprite, Layout::sink.placement},
-        {hose.sprite, Layout::hose.placement},
-        {bathtub.sprite, Layout::bathtub.placement},
-        {aquarium.sprite, Layout::aquarium.placement},
-        {fridge.sprite, Layout::fridge.placement},
-    };
-    for (const PlacedSprite& piece : house)
-        place(piece.sprite, piece.placement);
-    for (int k = 0; k < 5; ++k)
+    for (const HousePiece& piece : housePieces)
+        place((this->*piece.member).sprite, piece.picture->placement);
+    for (std::size_t k = 0; k < std::size(balloons); ++k)
         place(balloons[k].sprite, Layout::balloons[k].placement);
     // The character's place halves the size as integers before converting to float.
     place(player.sprite, {Layout::character.placement.scaleX, Layout::character.placement.scaleY,
                           static_cast<float>(width / 2), static_cast<float>(height / 2)});
 
-    waterDrip.sound.setPosition(1210.f, 0.f, 480.f);
+    waterDrip.sound.setPosition(Sounds::dripStart.x, 0.f, Sounds::dripStart.y);
     waterDrip.sound.setRelativeToListener(true);
-    waterDrip.sound.setMinDistance(200.f);
-    waterDrip.sound.setAttenuation(5.f);
+    waterDrip.sound.setMinDistance(Sounds::dripMinimumDistance);
+    waterDrip.sound.setAttenuation(Sounds::dripAttenuation);
     waterDrip.sound.setLoop(true);
     gameMusic.music.setLoop(true);
-    gameMusic.music.setVolume(Volumes::gameMusic);
+    gameMusic.music.setVolume(Sounds::gameMusic.volume);
 
     for (int n = 1; n <= toolPictureCount; ++n)
     {
@@ -101,7 +109,7 @@ Scene::Scene(int width_, int height_)
     for (int slot = 0; slot < toolSlotCount; ++slot)
         place(toolSprites[toolsInPlay[slot]], Layout::tools[slot]);
 
-    font.loadFromFile("src/Fonts/Pixel Emulator.otf");
+    font.loadFromFile(Layout::fontPath);
 }
 
 Scene::~Scene()

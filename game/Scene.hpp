@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layout.hpp"
 #include "Numbering.hpp"
 #include "SoundPlayer.hpp"
 #include "SpriteAnimation.hpp"
@@ -14,6 +15,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 /// The game's window and its whole world: the house, the character, balloons,
@@ -72,7 +75,7 @@ public:
     sf::Texture toolTextures[toolPictureCount];
     sf::Sprite toolSprites[toolPictureCount]; ///< toolsInPlay names the five that lie in the house
     SpriteAnimation player;
-    SpriteAnimation balloons[5]; ///< one per water object: aquarium, fountain, hose, bathtub, sink
+    SpriteAnimation balloons[std::size(Layout::balloons)]; ///< one per water object: aquarium, fountain, hose, bathtub, sink
     TexturedSprite floor;
     TexturedSprite walls;
     TexturedSprite bookshelf;
@@ -101,3 +104,43 @@ public:
     int lastDirection;  ///< `Direction` code of the previous step
     bool collected[toolSlotCount]; ///< per tool slot: picked up at least once
 };
+
+/// A picture of the house as the scene holds it: its member, where the layout shows
+/// it, and whether it blocks only where its picture is not transparent.
+struct HousePiece
+{
+    TexturedSprite Scene::*member;
+    const PlacedPicture* picture;
+    bool pixelExact;
+};
+
+/// The floor, the walls and the fourteen pieces of furniture, in declared order: the
+/// scene loads, places and scrolls each of them from here.
+inline constexpr HousePiece housePieces[] = {
+    {&Scene::floor, &Layout::floor, false},
+    {&Scene::walls, &Layout::walls, true},
+    {&Scene::bookshelf, &Layout::bookshelf, false},
+    {&Scene::sofa, &Layout::sofa, false},
+    {&Scene::fountain, &Layout::fountain, false},
+    {&Scene::plant, &Layout::plant, false},
+    {&Scene::gnome, &Layout::gnome, false},
+    {&Scene::vase, &Layout::vase, false},
+    {&Scene::kitchen, &Layout::kitchen, false},
+    {&Scene::bed, &Layout::bed, false},
+    {&Scene::table, &Layout::table, false},
+    {&Scene::sink, &Layout::sink, false},
+    {&Scene::hose, &Layout::hose, true},
+    {&Scene::bathtub, &Layout::bathtub, false},
+    {&Scene::aquarium, &Layout::aquarium, false},
+    {&Scene::fridge, &Layout::fridge, false},
+};
+
+/// The table's entry for `member`. Asked for in a constant, a member missing from the
+/// table does not compile; at run time it throws std::logic_error.
+constexpr const HousePiece& housePiece(TexturedSprite Scene::*member)
+{
+    for (const HousePiece& piece : housePieces)
+        if (piece.member == member)
+            return piece;
+    throw std::logic_error("not a piece of the house");
+}

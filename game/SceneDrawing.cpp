@@ -5,17 +5,24 @@
 
 #include <SFML/Graphics/Text.hpp>
 
+#include <iterator>
+
+namespace
+{
+// The drawing order is the game's design, and tested: a later picture covers an earlier one.
+constexpr TexturedSprite Scene::*furnitureDrawn[] = {
+    &Scene::bookshelf, &Scene::sofa, &Scene::fountain, &Scene::gnome, &Scene::sink,   &Scene::hose,    &Scene::bathtub,
+    &Scene::aquarium,  &Scene::bed,  &Scene::fridge,   &Scene::table, &Scene::plant,  &Scene::kitchen, &Scene::vase,
+};
+static_assert(std::size(furnitureDrawn) == std::size(Layout::furniture), "every piece of furniture is drawn");
+} // namespace
+
 void Scene::render()
 {
     clearWindow();
     window.draw(floor.sprite);
-    const sf::Sprite* const furniture[] = {
-        &bookshelf.sprite, &sofa.sprite, &fountain.sprite, &gnome.sprite, &sink.sprite,
-        &hose.sprite,      &bathtub.sprite, &aquarium.sprite, &bed.sprite, &fridge.sprite,
-        &table.sprite,     &plant.sprite,   &kitchen.sprite,  &vase.sprite,
-    };
-    for (const sf::Sprite* sprite : furniture)
-        window.draw(*sprite);
+    for (TexturedSprite Scene::*piece : furnitureDrawn)
+        window.draw((this->*piece).sprite);
     window.draw(player.sprite);
     for (const SpriteAnimation& balloon : balloons)
         window.draw(balloon.sprite);
@@ -37,7 +44,8 @@ void Scene::drawCarriedTools()
     const sf::Vector2f character = player.sprite.getPosition();
     sf::Sprite carried;
     int drawn = 0;
-    for (SpriteNode* node = carriedTools.head; node != nullptr && drawn < 3; node = carriedTools.cursor->next)
+    for (SpriteNode* node = carriedTools.head; node != nullptr && drawn < static_cast<int>(std::size(Layout::carriedToolOffsets));
+         node = carriedTools.cursor->next)
     {
         carriedTools.cursor = node;
         carried = node->sprite;

@@ -1,6 +1,11 @@
 // The movement step, its collision response and the scrolling of the house.
 #include "Scene.hpp"
 
+#include "Sounds.hpp"
+
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 struct Walk
@@ -64,26 +69,28 @@ void Scene::stepPlayer(int row, sf::Time dt)
     }
     lastDirection = walk.direction;
 
+    // A footstep as the animation reaches a column where a foot lands: once per
+    // column reached, although each column lasts several steps.
     const int column = player.frame;
-    if ((column == 2 || column == 6) && column != lastStepFrame)
+    const bool footDown =
+        std::find(std::begin(Sounds::footstepColumns), std::end(Sounds::footstepColumns), column) !=
+        std::end(Sounds::footstepColumns);
+    if (footDown && column != lastStepFrame)
         footsteps.sound.play();
     lastStepFrame = column;
 }
 
 void Scene::moveWorld(sf::Vector2f offset)
 {
-    sf::Sprite* const house[] = {
-        &floor.sprite, &walls.sprite, &bookshelf.sprite, &sofa.sprite, &kitchen.sprite, &bed.sprite,
-        &fountain.sprite, &table.sprite, &gnome.sprite, &sink.sprite, &hose.sprite, &bathtub.sprite,
-        &plant.sprite, &aquarium.sprite, &vase.sprite, &fridge.sprite,
-    };
-    for (sf::Sprite* sprite : house)
-        sprite->move(offset);
+    for (const HousePiece& piece : housePieces)
+        (this->*piece.member).sprite.move(offset);
     for (int index : toolsInPlay)
         toolSprites[index].move(offset);
 
+    // Not the aquarium's own place: from the first move on the drip stands off it,
+    // so it jumps on that move from where the scene first put it.
     const sf::Vector2f tank = aquarium.sprite.getPosition();
-    waterDrip.sound.setPosition(tank.x - 556.f, 0.f, tank.y - 196.f);
+    waterDrip.sound.setPosition(tank.x - Sounds::dripFromAquarium.x, 0.f, tank.y - Sounds::dripFromAquarium.y);
 
     for (SpriteAnimation& balloon : balloons)
         balloon.sprite.move(offset);

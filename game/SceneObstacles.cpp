@@ -2,25 +2,38 @@
 #include "Scene.hpp"
 
 #include "Collision.hpp"
+#include "Layout.hpp"
+
+#include <iterator>
+
+namespace
+{
+// The order of the tests is the game's design, and tested: a test that is not
+// reached builds no alpha mask for its picture.
+constexpr const HousePiece* obstacles[] = {
+    &housePiece(&Scene::bookshelf), &housePiece(&Scene::kitchen),  &housePiece(&Scene::bed),
+    &housePiece(&Scene::table),     &housePiece(&Scene::vase),     &housePiece(&Scene::sofa),
+    &housePiece(&Scene::fountain),  &housePiece(&Scene::gnome),    &housePiece(&Scene::sink),
+    &housePiece(&Scene::plant),     &housePiece(&Scene::hose),     &housePiece(&Scene::bathtub),
+    &housePiece(&Scene::aquarium),  &housePiece(&Scene::fridge),   &housePiece(&Scene::walls),
+};
+static_assert(std::size(obstacles) == std::size(housePieces) - 1, "everything but the floor is an obstacle");
+
+// Balloon k opens beside water object k.
+constexpr TexturedSprite Scene::*waterObjects[] = {
+    &Scene::aquarium, &Scene::fountain, &Scene::hose, &Scene::bathtub, &Scene::sink,
+};
+static_assert(std::size(waterObjects) == std::size(Layout::waterObjects));
+} // namespace
 
 bool Scene::hitsFurniture()
 {
-    struct Obstacle
+    for (const HousePiece* obstacle : obstacles)
     {
-        const sf::Sprite& sprite;
-        bool pixelExact;
-    };
-    const Obstacle obstacles[] = {
-        {bookshelf.sprite, false}, {kitchen.sprite, false}, {bed.sprite, false},     {table.sprite, false},
-        {vase.sprite, false},      {sofa.sprite, false},    {fountain.sprite, false}, {gnome.sprite, false},
-        {sink.sprite, false},      {plant.sprite, false},   {hose.sprite, true},      {bathtub.sprite, false},
-        {aquarium.sprite, false},  {fridge.sprite, false},  {walls.sprite, true},
-    };
-    for (const Obstacle& obstacle : obstacles)
-    {
+        const sf::Sprite& sprite = (this->*obstacle->member).sprite;
         // The hose and the walls block only where their pictures are not transparent.
-        const bool touched = obstacle.pixelExact ? Collision::pixelsOverlap(player.sprite, obstacle.sprite, 0)
-                                                 : player.intersects(obstacle.sprite);
+        const bool touched = obstacle->pixelExact ? Collision::pixelsOverlap(player.sprite, sprite, 0)
+                                                  : player.intersects(sprite);
         if (touched)
             return true;
     }
@@ -47,14 +60,12 @@ bool Scene::hitsTool()
 
 void Scene::updateBalloons(sf::Time dt)
 {
-    const sf::Sprite* const waterObjects[5] = {
-        &aquarium.sprite, &fountain.sprite, &hose.sprite, &bathtub.sprite, &sink.sprite,
-    };
-    for (int k = 0; k < 5; ++k)
+    for (std::size_t k = 0; k < std::size(waterObjects); ++k)
     {
-        if (player.intersects(*waterObjects[k]))
+        if (player.intersects((this->*waterObjects[k]).sprite))
         {
-            balloons[k].update(0, dt, true, 5);
+            // Opens over every column of its one-row sheet and holds the last.
+            balloons[k].update(0, dt, true, Layout::balloonSheet.columns);
             return;
         }
     }

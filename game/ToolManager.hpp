@@ -11,6 +11,7 @@
 /// The eleven tool pictures, one sprite each, and a random selection of one to
 /// three of them held as copies in `tools`. Tool number n (1 to 11) is slot n - 1.
 /// Built in place and never copied or moved: the sprites point at `textures`.
+/// The running game never builds one: the scene carries its tools itself.
 class ToolManager
 {
 public:

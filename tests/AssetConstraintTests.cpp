@@ -1,3 +1,4 @@
+#include "Sounds.hpp"
 #include "AssetTree.hpp"
 #include "Layout.hpp"
 #include "Numbering.hpp"
@@ -39,7 +40,7 @@ std::vector<SheetCase> everyPicture()
         {Layout::character.path, 8, 4},
         {Layout::balloons[0].path, 5, 1},
         {Layout::balloons[2].path, 5, 1},
-        {"src/Images/shadow.png", 1, 1},
+        {Layout::shadow.path, 1, 1},
         {Layout::floor.path, 1, 1},
         {Layout::walls.path, 1, 1},
     };
@@ -53,10 +54,10 @@ std::vector<SheetCase> everyPicture()
 }
 
 const char* const sounds[] = {
-    "src/Music/Zarrow_and_friends.ogg",
-    "src/Music/Morning.ogg",
-    "src/SoundEffects/amb_waterdrip_1.ogg",
-    "src/SoundEffects/passos.wav",
+    Sounds::titleMusic.path,
+    Sounds::gameMusic.path,
+    Sounds::waterDrip.path,
+    Sounds::footstep.path,
 };
 
 TEST(AssetTree, EveryPictureLoadsAndSplitsIntoWholeFrames)
@@ -82,7 +83,7 @@ TEST(AssetTree, EverySoundAndTheFontArePresent)
         ASSERT_TRUE(file.openFromFile(committedFile(path)));
         EXPECT_GT(file.getSampleCount(), 0u);
     }
-    const std::string font = committedFile("src/Fonts/Pixel Emulator.otf");
+    const std::string font = committedFile(Layout::fontPath);
     ASSERT_TRUE(fs::exists(font));
     EXPECT_GT(fs::file_size(font), 0u);
 }

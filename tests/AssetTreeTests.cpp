@@ -1,3 +1,5 @@
+#include "Layout.hpp"
+#include "Sounds.hpp"
 #include "AssetTree.hpp"
 #include "TestSupport.hpp"
 
@@ -193,8 +195,8 @@ TEST_P(GeneratorFailure, ExitsWithStatusOneAndOneMessageNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(EachWriter, GeneratorFailure,
                          ::testing::Values(BlockedPath{"TreeFolder", "src", false},
-                                           BlockedPath{"Picture", "src/Images/chara_original.png", true},
-                                           BlockedPath{"Music", "src/Music/Zarrow_and_friends.ogg", true},
-                                           BlockedPath{"Font", "src/Fonts/Pixel Emulator.otf", true}),
+                                           BlockedPath{"Picture", Layout::character.path, true},
+                                           BlockedPath{"Music", Sounds::titleMusic.path, true},
+                                           BlockedPath{"Font", Layout::fontPath, true}),
                          blockedName);
 } // namespace

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Game.hpp"
 #include "TestSupport.hpp"
 #include "XEventSender.hpp"
@@ -41,9 +42,9 @@ protected:
 
     static const std::filesystem::path& writeTree(const testing_support::TempDir& where)
     {
-        testing_support::writeSolidImage(where.file("src/Images/chara_original.png"), 128, 64, sf::Color::Red);
-        testing_support::writeSolidImage(where.file("src/Images/cenario/aquario.png"), 4, 4, sf::Color::Blue);
-        testing_support::writeSolidImage(where.file("src/Images/lista_balao2.png"), 50, 10, sf::Color::Green);
+        testing_support::writeSolidImage(where.file(Layout::character.path), 128, 64, sf::Color::Red);
+        testing_support::writeSolidImage(where.file(Layout::aquarium.path), 4, 4, sf::Color::Blue);
+        testing_support::writeSolidImage(where.file(Layout::balloons[0].path), 50, 10, sf::Color::Green);
         return where.path();
     }
 

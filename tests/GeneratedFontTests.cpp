@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "TestSupport.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -18,7 +19,7 @@
 // The committed pixel font, read through SFML (FreeType) as the game reads it.
 namespace
 {
-const std::string fontPath = (testing_support::sourceRoot() / "src/Fonts/Pixel Emulator.otf").string();
+const std::string fontPath = (testing_support::sourceRoot() / Layout::fontPath).string();
 
 // At 16 pixels per em one font pixel is exactly 2 x 2 screen pixels.
 constexpr unsigned int exactSize = 16;

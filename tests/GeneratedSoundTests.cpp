@@ -1,3 +1,4 @@
+#include "Sounds.hpp"
 #include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "TestSupport.hpp"
@@ -36,11 +37,11 @@ void PrintTo(const SoundCase& sound, std::ostream* out)
     *out << sound.path;
 }
 
-const SoundCase titleMusic{"src/Music/Zarrow_and_friends.ogg", 0, 30.0, 90.0, false, 3.0};
-const SoundCase gameMusic{"src/Music/Morning.ogg", 0, 30.0, 90.0, true, 0.0};
+const SoundCase titleMusic{Sounds::titleMusic.path, 0, 30.0, 90.0, false, 3.0};
+const SoundCase gameMusic{Sounds::gameMusic.path, 0, 30.0, 90.0, true, 0.0};
 // Placed in space, which works only for mono.
-const SoundCase waterDrip{"src/SoundEffects/amb_waterdrip_1.ogg", 1, 1.0, 5.0, true, 0.0};
-const SoundCase footstep{"src/SoundEffects/passos.wav", 1, 0.1, 0.25, false, 0.02};
+const SoundCase waterDrip{Sounds::waterDrip.path, 1, 1.0, 5.0, true, 0.0};
+const SoundCase footstep{Sounds::footstep.path, 1, 0.1, 0.25, false, 0.02};
 
 /// One decoded file, each channel scaled to full scale = 1.
 struct Decoded

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
@@ -30,11 +31,11 @@ struct WaterObject
 };
 
 const WaterObject waterObjects[5] = {
-    {"aquarium", &Scene::aquarium, "src/Images/cenario/aquario.png"},
-    {"fountain", &Scene::fountain, "src/Images/cenario/chafariz.png"},
-    {"hose", &Scene::hose, "src/Images/cenario/mangueira.png"},
-    {"bathtub", &Scene::bathtub, "src/Images/cenario/banheira.png"},
-    {"sink", &Scene::sink, "src/Images/cenario/pia.png"},
+    {"aquarium", &Scene::aquarium, Layout::aquarium.path},
+    {"fountain", &Scene::fountain, Layout::fountain.path},
+    {"hose", &Scene::hose, Layout::hose.path},
+    {"bathtub", &Scene::bathtub, Layout::bathtub.path},
+    {"sink", &Scene::sink, Layout::sink.path},
 };
 
 const sf::FloatRect overTheCharacter(610.f, 350.f, 44.f, 44.f);

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
@@ -68,20 +69,20 @@ struct Furniture
 // (725..745, 380..400) under the character's right edge, hose (160..200, 670..690)
 // mostly under balloon 2, aquarium (1210..1240, 480..510) under balloon 0.
 const Furniture furniture[] = {
-    {"bookshelf", "src/Images/cenario/estante_livros.png", 2, 2, {200, 20, 100}},
-    {"sofa", "src/Images/cenario/sofa.png", 2, 2, {200, 30, 101}},
-    {"fountain", "src/Images/cenario/chafariz.png", 2, 2, {200, 40, 102}},
-    {"plant", "src/Images/cenario/planta.png", 10, 10, {200, 50, 103}},
-    {"gnome", "src/Images/cenario/gnomo.png", 2, 2, {200, 60, 104}},
-    {"vase", "src/Images/cenario/vaso.png", 2, 2, {200, 70, 105}},
-    {"kitchen", "src/Images/cenario/cozinha.png", 2, 2, {200, 80, 106}},
-    {"bed", "src/Images/cenario/cama.png", 2, 2, {200, 90, 107}},
-    {"table", "src/Images/cenario/mesa.png", 2, 2, {200, 100, 108}},
-    {"sink", "src/Images/cenario/pia.png", 2, 2, {200, 110, 109}},
-    {"hose", "src/Images/cenario/mangueira.png", 4, 2, {200, 120, 110}},
-    {"bathtub", "src/Images/cenario/banheira.png", 4, 6, {200, 130, 111}},
-    {"aquarium", "src/Images/cenario/aquario.png", 2, 2, {200, 140, 112}},
-    {"fridge", "src/Images/cenario/geladeira.png", 2, 2, {200, 150, 113}},
+    {"bookshelf", Layout::bookshelf.path, 2, 2, {200, 20, 100}},
+    {"sofa", Layout::sofa.path, 2, 2, {200, 30, 101}},
+    {"fountain", Layout::fountain.path, 2, 2, {200, 40, 102}},
+    {"plant", Layout::plant.path, 10, 10, {200, 50, 103}},
+    {"gnome", Layout::gnome.path, 2, 2, {200, 60, 104}},
+    {"vase", Layout::vase.path, 2, 2, {200, 70, 105}},
+    {"kitchen", Layout::kitchen.path, 2, 2, {200, 80, 106}},
+    {"bed", Layout::bed.path, 2, 2, {200, 90, 107}},
+    {"table", Layout::table.path, 2, 2, {200, 100, 108}},
+    {"sink", Layout::sink.path, 2, 2, {200, 110, 109}},
+    {"hose", Layout::hose.path, 4, 2, {200, 120, 110}},
+    {"bathtub", Layout::bathtub.path, 4, 6, {200, 130, 111}},
+    {"aquarium", Layout::aquarium.path, 2, 2, {200, 140, 112}},
+    {"fridge", Layout::fridge.path, 2, 2, {200, 150, 113}},
 };
 
 sf::Color colourOf(const char* name)
@@ -107,25 +108,25 @@ void writeHouse(const TempDir& folder)
     using testing_support::writeImage;
     using testing_support::writeSolidImage;
 
-    writeSolidImage(folder.file("src/Images/cenario/piso.png"), 1100, 690, floorColour);
-    writeImage(folder.file("src/Images/cenario/divisa_paredes.png"), 1240, 720, [](unsigned int x, unsigned int y) {
+    writeSolidImage(folder.file(Layout::floor.path), 1100, 690, floorColour);
+    writeImage(folder.file(Layout::walls.path), 1240, 720, [](unsigned int x, unsigned int y) {
         for (const sf::IntRect& piece : wallPieces)
             if (piece.contains(static_cast<int>(x), static_cast<int>(y)))
                 return wallColour;
         return sf::Color::Transparent;
     });
     // 8 x 4 frames of 80 x 40 texels: the character covers (620..740, 360..420).
-    writeImage(folder.file("src/Images/chara_original.png"), 640, 160, [](unsigned int x, unsigned int y) {
+    writeImage(folder.file(Layout::character.path), 640, 160, [](unsigned int x, unsigned int y) {
         return x < 80 && y < 40 ? characterColour : otherFrameColour;
     });
     // 5 x 1 frames of 20 x 40 texels: 40 x 80 pixels at scale 2.
-    writeImage(folder.file("src/Images/lista_balao2.png"), 100, 40,
+    writeImage(folder.file(Layout::balloons[0].path), 100, 40,
                [](unsigned int x, unsigned int) { return x < 20 ? balloon2Colour : openBalloonColour; });
-    writeImage(folder.file("src/Images/lista_balao.png"), 100, 40,
+    writeImage(folder.file(Layout::balloons[2].path), 100, 40,
                [](unsigned int x, unsigned int) { return x < 20 ? balloonColour : openBalloonColour; });
     for (const Furniture& piece : furniture)
         writeSolidImage(folder.file(piece.path), piece.width, piece.height, piece.colour);
-    writeSolidImage(folder.file("src/Images/shadow.png"), 60, 60, shadowColour);
+    writeSolidImage(folder.file(Layout::shadow.path), 60, 60, shadowColour);
 
     // The tools in play are 6 x 6 texels, apart from picture 3 (32 x 10), which
     // reaches over the bathtub and under the walls. The six out of play would

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
@@ -110,8 +111,8 @@ struct TableFixture
 {
     TableFixture()
     {
-        tree.addSolidPicture("src/Images/cenario/mesa.png");
-        tree.addSolidPicture("src/Images/cenario/sofa.png");
+        tree.addSolidPicture(Layout::table.path);
+        tree.addSolidPicture(Layout::sofa.path);
     }
     SceneFixture tree;
 };

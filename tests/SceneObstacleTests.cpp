@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
@@ -33,21 +34,21 @@ struct Piece
 };
 
 const Piece pieces[] = {
-    {"bookshelf", &Scene::bookshelf, "src/Images/cenario/estante_livros.png", false},
-    {"kitchen", &Scene::kitchen, "src/Images/cenario/cozinha.png", false},
-    {"bed", &Scene::bed, "src/Images/cenario/cama.png", false},
-    {"table", &Scene::table, "src/Images/cenario/mesa.png", false},
-    {"vase", &Scene::vase, "src/Images/cenario/vaso.png", false},
-    {"sofa", &Scene::sofa, "src/Images/cenario/sofa.png", false},
-    {"fountain", &Scene::fountain, "src/Images/cenario/chafariz.png", false},
-    {"gnome", &Scene::gnome, "src/Images/cenario/gnomo.png", false},
-    {"sink", &Scene::sink, "src/Images/cenario/pia.png", false},
-    {"plant", &Scene::plant, "src/Images/cenario/planta.png", false},
-    {"hose", &Scene::hose, "src/Images/cenario/mangueira.png", true},
-    {"bathtub", &Scene::bathtub, "src/Images/cenario/banheira.png", false},
-    {"aquarium", &Scene::aquarium, "src/Images/cenario/aquario.png", false},
-    {"fridge", &Scene::fridge, "src/Images/cenario/geladeira.png", false},
-    {"walls", &Scene::walls, "src/Images/cenario/divisa_paredes.png", true},
+    {"bookshelf", &Scene::bookshelf, Layout::bookshelf.path, false},
+    {"kitchen", &Scene::kitchen, Layout::kitchen.path, false},
+    {"bed", &Scene::bed, Layout::bed.path, false},
+    {"table", &Scene::table, Layout::table.path, false},
+    {"vase", &Scene::vase, Layout::vase.path, false},
+    {"sofa", &Scene::sofa, Layout::sofa.path, false},
+    {"fountain", &Scene::fountain, Layout::fountain.path, false},
+    {"gnome", &Scene::gnome, Layout::gnome.path, false},
+    {"sink", &Scene::sink, Layout::sink.path, false},
+    {"plant", &Scene::plant, Layout::plant.path, false},
+    {"hose", &Scene::hose, Layout::hose.path, true},
+    {"bathtub", &Scene::bathtub, Layout::bathtub.path, false},
+    {"aquarium", &Scene::aquarium, Layout::aquarium.path, false},
+    {"fridge", &Scene::fridge, Layout::fridge.path, false},
+    {"walls", &Scene::walls, Layout::walls.path, true},
 };
 
 void PrintTo(const Piece& piece, std::ostream* out)
@@ -137,8 +138,8 @@ TEST(SceneHitsFurniture, FloorShadowBalloonsAndToolsAreNotFurniture)
     SceneFixture tree;
     addStripedPieces(tree);
     addTools(tree);
-    tree.addSolidPicture("src/Images/cenario/piso.png");
-    tree.addSolidPicture("src/Images/shadow.png");
+    tree.addSolidPicture(Layout::floor.path);
+    tree.addSolidPicture(Layout::shadow.path);
     auto scene = tree.buildScene();
     parkEverything(*scene);
 
@@ -164,7 +165,7 @@ TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsB
 {
     SceneFixture tree;
     // Eight texels by four at scale 10: the left half transparent, the right half opaque.
-    tree.addPicture("src/Images/cenario/mangueira.png", 8, 4, [](unsigned int x, unsigned int) {
+    tree.addPicture(Layout::hose.path, 8, 4, [](unsigned int x, unsigned int) {
         return x < 4 ? sf::Color::Transparent : sf::Color::Green;
     });
     auto scene = tree.buildScene();

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
@@ -142,7 +143,7 @@ class SceneRoute : public testing::TestWithParam<Route>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(std::filesystem::exists("src/Images/cenario/divisa_paredes.png"))
+        ASSERT_TRUE(std::filesystem::exists(Layout::walls.path))
             << "run from the repository root, where the asset tree lies";
     }
 };

@@ -1,6 +1,7 @@
 // What the player hears: each sound played the way the game plays it, recorded
 // through OpenAL's wave driver, and measured against the same file played plainly
 // with SFML's defaults in the same recording.
+#include "Sounds.hpp"
 #include "Game.hpp"
 #include "SceneFixture.hpp"
 #include "SoundRecorder.hpp"
@@ -42,10 +43,10 @@ struct Tone
     float seconds;
 };
 
-const Tone titleMusic = {"src/Music/Zarrow_and_friends.ogg", 300.0, 0.3f};
-const Tone gameMusic = {"src/Music/Morning.ogg", 500.0, 0.3f};
-const Tone drip = {"src/SoundEffects/amb_waterdrip_1.ogg", 700.0, 0.2f};
-const Tone footstep = {"src/SoundEffects/passos.wav", 900.0, 0.15f};
+const Tone titleMusic = {Sounds::titleMusic.path, 300.0, 0.3f};
+const Tone gameMusic = {Sounds::gameMusic.path, 500.0, 0.3f};
+const Tone drip = {Sounds::waterDrip.path, 700.0, 0.2f};
+const Tone footstep = {Sounds::footstep.path, 900.0, 0.15f};
 
 /// Silence is exactly zero in the recording; a tone counts as heard well below the quietest one here.
 constexpr double heardLevel = 0.001;

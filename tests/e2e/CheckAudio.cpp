@@ -23,6 +23,7 @@
 //   at the length of its file, in phase with its start.
 //
 // Exit code 0 when it all holds, 1 when it does not, 2 on bad use.
+#include "Sounds.hpp"
 #include "WaveFile.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -208,10 +209,10 @@ int main(int argc, char** argv)
         fail("usage: velmora_check_audio <recording.wav> <repository root> <marks file> [title]");
     const std::string root = argv[2];
     const Track recording = readRecording(argv[1]);
-    const Track title = decode(root + "/src/Music/Zarrow_and_friends.ogg");
-    const Track game = decode(root + "/src/Music/Morning.ogg");
-    const Track footstep = decode(root + "/src/SoundEffects/passos.wav");
-    const Track drip = decode(root + "/src/SoundEffects/amb_waterdrip_1.ogg");
+    const Track title = decode(root + "/" + Sounds::titleMusic.path);
+    const Track game = decode(root + "/" + Sounds::gameMusic.path);
+    const Track footstep = decode(root + "/" + Sounds::footstep.path);
+    const Track drip = decode(root + "/" + Sounds::waterDrip.path);
     const std::map<std::string, double> marks = readMarks(argv[3], titleOnly);
     const unsigned int rate = recording.rate;
     if (title.rate != rate || game.rate != rate || footstep.rate != rate || drip.rate != rate)

@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "AssetTree.hpp"
 
 #include "TestSupport.hpp"
@@ -29,7 +30,7 @@ std::string treeName(const ::testing::TestParamInfo<AssetTree>& info)
 
 bool committedTreeExists()
 {
-    return std::filesystem::exists(sourceRoot() / "src/Images/chara_original.png");
+    return std::filesystem::exists(sourceRoot() / Layout::character.path);
 }
 
 std::string committedFile(const std::string& relative)

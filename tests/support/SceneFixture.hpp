@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Layout.hpp"
+#include "Sounds.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "TestSupport.hpp"
@@ -49,11 +51,11 @@ class SceneFixture
 public:
     SceneFixture()
     {
-        writeSolidImage(file("src/Images/chara_original.png"), 8 * 16, 4 * 16, sf::Color::White);
-        writeSolidImage(file("src/Images/lista_balao.png"), 5 * 4, 4, sf::Color::White);
-        writeSolidImage(file("src/Images/lista_balao2.png"), 5 * 4, 4, sf::Color::White);
+        writeSolidImage(file(Layout::character.path), 8 * 16, 4 * 16, sf::Color::White);
+        writeSolidImage(file(Layout::balloons[2].path), 5 * 4, 4, sf::Color::White);
+        writeSolidImage(file(Layout::balloons[0].path), 5 * 4, 4, sf::Color::White);
         // Long enough that a play is still going on when the step that started it returns.
-        writeTone(file("src/SoundEffects/passos.wav"), 1.f);
+        writeTone(file(Sounds::footstep.path), 1.f);
     }
 
     /// The path of `relative` (such as "src/Images/cenario/mesa.png") inside the folder.

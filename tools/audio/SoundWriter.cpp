@@ -3,7 +3,7 @@
 #include "AudioBuffer.hpp"
 #include "Scores.hpp"
 #include "SoundEffects.hpp"
-#include "Volumes.hpp"
+#include "Sounds.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -19,11 +19,9 @@ constexpr unsigned int sampleRate = 44100;
 // Every other sound is set by its RMS over the whole file,
 // against the game music's, each taken at the volume the scene plays it at.
 constexpr double gameMusicPeak = 0.944;  // -0.5 dB
-const char* const gameMusicPath = "src/Music/Morning.ogg";
-
 struct MixedSound
 {
-    const char* path;  ///< Below the root.
+    const Sounds::SoundFile& file;
     AudioBuffer (*render)(unsigned int sampleRate);
     double decibels;   ///< Its level against the game music's, both as heard.
 };
@@ -35,9 +33,9 @@ struct MixedSound
 // character, about 5.5 dB down, so both stand above the middle of that range
 // here and are heard a little below it.
 const MixedSound mixedSounds[] = {
-    {"src/Music/Zarrow_and_friends.ogg", Scores::titleWaltz, 3.0},
-    {"src/SoundEffects/amb_waterdrip_1.ogg", SoundEffects::waterDrip, -3.0},
-    {"src/SoundEffects/passos.wav", SoundEffects::footstep, -4.0},
+    {Sounds::titleMusic, Scores::titleWaltz, 3.0},
+    {Sounds::waterDrip, SoundEffects::waterDrip, -3.0},
+    {Sounds::footstep, SoundEffects::footstep, -4.0},
 };
 
 double gain(float volume)
@@ -57,15 +55,15 @@ void write(const std::string& root)
 {
     AudioBuffer gameMusic = Scores::morning(sampleRate);
     gameMusic.scale(gameMusicPeak / gameMusic.peak());
-    const double heardGameMusic = gameMusic.rms() * gain(Volumes::gameMusic);
-    gameMusic.save(below(root, gameMusicPath));
+    const double heardGameMusic = gameMusic.rms() * gain(Sounds::gameMusic.volume);
+    gameMusic.save(below(root, Sounds::gameMusic.path));
 
     for (const MixedSound& sound : mixedSounds)
     {
         AudioBuffer canvas = sound.render(sampleRate);
         const double heard = heardGameMusic * std::pow(10.0, sound.decibels / 20.0);
-        canvas.scale(heard / (canvas.rms() * gain(Volumes::unchanged)));
-        canvas.save(below(root, sound.path));
+        canvas.scale(heard / (canvas.rms() * gain(sound.file.volume)));
+        canvas.save(below(root, sound.file.path));
     }
 }
 } // namespace SoundWriter

@@ -3,6 +3,8 @@
 #include "AssetFile.hpp"
 #include "FontTables.hpp"
 
+#include "Layout.hpp"
+
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +13,7 @@ namespace FontWriter
 void write(const std::string& root)
 {
     const std::vector<std::uint8_t> font = FontTables::fontFile();
-    const std::string path = (std::filesystem::path(root) / "src/Fonts/Pixel Emulator.otf").string();
+    const std::string path = (std::filesystem::path(root) / Layout::fontPath).string();
     AssetFile::makeFolders(path);
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));

@@ -1,5 +1,8 @@
 #include "FigureArt.hpp"
 
+#include "Layout.hpp"
+#include "Numbering.hpp"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -379,23 +382,26 @@ namespace FigureArt
 {
 Canvas characterSheet()
 {
-    Canvas sheet(frameSize * 8, frameSize * 4);
-    for (int column = 0; column < 8; ++column)
+    const SheetGrid& grid = Layout::characterSheet;
+    Canvas sheet(frameSize * static_cast<unsigned int>(grid.columns), frameSize * static_cast<unsigned int>(grid.rows));
+    const auto row = [](int sheetRow) { return sheetRow * static_cast<int>(frameSize); };
+    for (int column = 0; column < grid.columns; ++column)
     {
         const int x = column * static_cast<int>(frameSize);
         const Canvas left = characterFrame(facingLeft, column);
-        sheet.paste(characterFrame(facingDown, column), x, 0);
-        sheet.paste(characterFrame(facingUp, column), x, static_cast<int>(frameSize));
-        sheet.paste(left, x, 2 * static_cast<int>(frameSize));
-        sheet.paste(left.mirrored(), x, 3 * static_cast<int>(frameSize));
+        sheet.paste(characterFrame(facingDown, column), x, row(RowDown));
+        sheet.paste(characterFrame(facingUp, column), x, row(RowUp));
+        sheet.paste(left, x, row(RowLeft));
+        sheet.paste(left.mirrored(), x, row(RowRight));
     }
     return sheet;
 }
 
 Canvas balloonSheet(bool flipSafe)
 {
-    Canvas sheet(balloonSize * 5, balloonSize);
-    for (int column = 0; column < 5; ++column)
+    const int columns = Layout::balloonSheet.columns;
+    Canvas sheet(balloonSize * static_cast<unsigned int>(columns), balloonSize);
+    for (int column = 0; column < columns; ++column)
     {
         Canvas frame(balloonSize, balloonSize);
         drawBalloonFrame(frame, column, flipSafe);

@@ -5,6 +5,8 @@
 #include "Layout.hpp"
 #include "Numbering.hpp"
 
+#include <iterator>
+
 namespace
 {
 sf::IntRect whole(const Canvas& canvas)
@@ -36,11 +38,14 @@ Canvas house(const PictureList& pictures)
         place(preview, pictures, *piece);
     const Canvas& character = pictures.find(Layout::character.path);
     const Placement& stand = Layout::character.placement;
-    preview.drawSprite(character, sf::IntRect(0, 0, static_cast<int>(character.getWidth() / 8), static_cast<int>(character.getHeight() / 4)),
+    preview.drawSprite(character,
+                       sf::IntRect(0, 0, static_cast<int>(character.getWidth()) / Layout::characterSheet.columns,
+                                   static_cast<int>(character.getHeight()) / Layout::characterSheet.rows),
                        stand.x, stand.y, stand.scaleX, stand.scaleY);
     // Balloon 1 (the fountain's) open, the others closed.
-    for (int k = 0; k < 5; ++k)
-        place(preview, pictures, Layout::balloons[k], k == 1 ? 4 : 0, 5);
+    const int columns = Layout::balloonSheet.columns;
+    for (int k = 0; k < static_cast<int>(std::size(Layout::balloons)); ++k)
+        place(preview, pictures, Layout::balloons[k], k == 1 ? columns - 1 : 0, columns);
     for (int slot = 0; slot < toolSlotCount; ++slot)
         place(preview, pictures.find(toolPicturePath(toolsInPlay[slot] + 1)), Layout::tools[slot]);
     place(preview, pictures, Layout::walls);
@@ -79,7 +84,7 @@ Canvas sprites(const PictureList& pictures)
         if (x > 1300.f)
             break;
     }
-    const Canvas& shadow = pictures.find("src/Images/shadow.png");
+    const Canvas& shadow = pictures.find(Layout::shadow.path);
     preview.drawSprite(shadow, whole(shadow), 1200.f, 420.f, 4.f, 4.f);
     return preview;
 }
