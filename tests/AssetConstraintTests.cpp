@@ -2,7 +2,8 @@
 #include "AssetTree.hpp"
 #include "Layout.hpp"
 #include "Numbering.hpp"
-#include "TestSupport.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -60,7 +61,7 @@ const char* const sounds[] = {
     Sounds::footstep.path,
 };
 
-TEST(AssetTree, EveryPictureLoadsAndSplitsIntoWholeFrames)
+TEST(AssetConstraint, EveryPictureLoadsAndSplitsIntoWholeFrames)
 {
     for (const SheetCase& sheet : everyPicture())
     {
@@ -74,7 +75,7 @@ TEST(AssetTree, EveryPictureLoadsAndSplitsIntoWholeFrames)
     }
 }
 
-TEST(AssetTree, EverySoundAndTheFontArePresent)
+TEST(AssetConstraint, EverySoundAndTheFontArePresent)
 {
     for (const char* path : sounds)
     {
@@ -108,7 +109,7 @@ bool sameArea(const sf::Image& image, sf::IntRect a, sf::IntRect b)
     return true;
 }
 
-TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
+TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 {
     const sf::Image sheet = loadImage(committedFile(Layout::character.path));
     const int w = static_cast<int>(sheet.getSize().x / 8);
@@ -139,7 +140,7 @@ TEST(AssetTree, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 
 // The game shows column 0 beside every water object whenever none is touched, so a
 // closed balloon must not show at all; columns 1 to 4 open it.
-TEST(AssetTree, BalloonsShowNothingClosedAndOpenStepByStep)
+TEST(AssetConstraint, BalloonsShowNothingClosedAndOpenStepByStep)
 {
     for (const char* path : {Layout::balloons[0].path, Layout::balloons[2].path})
     {
@@ -158,7 +159,7 @@ TEST(AssetTree, BalloonsShowNothingClosedAndOpenStepByStep)
     }
 }
 
-TEST(AssetTree, ElevenDifferentTools)
+TEST(AssetConstraint, ElevenDifferentTools)
 {
     std::vector<sf::Image> tools;
     for (int n = 1; n <= toolPictureCount; ++n)
@@ -197,7 +198,7 @@ std::vector<sf::Vector2i> opaquePixels(const sf::Image& picture, float x, float 
 // Up to three tools are carried beside the character, at the same height and a few
 // pixels apart, so the copies must keep apart to read as separate tools: whichever tool
 // was picked up into whichever place, with at least one clear pixel between them.
-TEST(AssetTree, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
+TEST(AssetConstraint, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
 {
     std::vector<sf::Image> tools;
     for (const int index : toolsInPlay)
@@ -224,7 +225,7 @@ TEST(AssetTree, CarriedToolsKeepApartWhateverTheOrderOfPickUp)
                 }
 }
 
-TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
+TEST(AssetConstraint, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
 {
     for (const char* path : {Layout::walls.path, Layout::hose.path})
     {
@@ -237,7 +238,7 @@ TEST(AssetTree, WallsAndHoseBlockOnlyWhereTheyAreDrawn)
     }
 }
 
-TEST(AssetTree, TheFloorHasNoHolesAndTheWallsMatchIt)
+TEST(AssetConstraint, TheFloorHasNoHolesAndTheWallsMatchIt)
 {
     const sf::Image floor = loadImage(committedFile(Layout::floor.path));
     const sf::Image walls = loadImage(committedFile(Layout::walls.path));
@@ -247,7 +248,7 @@ TEST(AssetTree, TheFloorHasNoHolesAndTheWallsMatchIt)
         << "holes in the floor";
 }
 
-TEST(AssetTree, TitlePicturesFitTheWindowAtTheirPlaces)
+TEST(AssetConstraint, TitlePicturesFitTheWindowAtTheirPlaces)
 {
     const sf::Image emblem = loadImage(committedFile(Layout::titleEmblem.path));
     const sf::Image splash = loadImage(committedFile(Layout::titleSplash.path));

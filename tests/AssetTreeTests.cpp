@@ -1,9 +1,10 @@
 #include "Layout.hpp"
 #include "Sounds.hpp"
 #include "AssetTree.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 
-#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
 
 #include <gtest/gtest.h>
@@ -111,19 +112,11 @@ TEST_F(AssetTreeGenerator, MatchesTheCommittedTree)
             EXPECT_TRUE(samePixels(loadImage(fresh.string()), loadImage(kept.string())))
                 << "the pictures' pixels differ; run the generator and commit its output";
         }
-        else if (extension == ".ogg" || extension == ".wav")
-        {
-            sf::InputSoundFile a;
-            sf::InputSoundFile b;
-            ASSERT_TRUE(a.openFromFile(fresh.string()));
-            ASSERT_TRUE(b.openFromFile(kept.string()));
-            EXPECT_EQ(a.getSampleCount(), b.getSampleCount());
-            EXPECT_EQ(a.getChannelCount(), b.getChannelCount());
-            EXPECT_EQ(a.getSampleRate(), b.getSampleRate());
-        }
         else
         {
-            EXPECT_TRUE(bytesOf(fresh) == bytesOf(kept)) << "the files' bytes differ";
+            // The sounds too: the generator writes the same bytes on every run, and a
+            // sound changed at the same length would pass a check of its format.
+            EXPECT_TRUE(bytesOf(fresh) == bytesOf(kept)) << "the files' bytes differ; run the generator and commit its output";
         }
     }
 }
@@ -156,12 +149,12 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-class GeneratorFailure : public ::testing::TestWithParam<BlockedPath>
+class AssetTreeGeneratorFailure : public ::testing::TestWithParam<BlockedPath>
 {
 };
 
 // SFML may add its own line on why it failed; the generator's own message is one line, the last.
-TEST_P(GeneratorFailure, ExitsWithStatusOneAndOneMessageNamingTheFile)
+TEST_P(AssetTreeGeneratorFailure, ExitsWithStatusOneAndOneMessageNamingTheFile)
 {
     const testing_support::TempDir root;
     const testing_support::TempDir logs;
@@ -193,7 +186,7 @@ TEST_P(GeneratorFailure, ExitsWithStatusOneAndOneMessageNamingTheFile)
     EXPECT_TRUE(fs::is_regular_file(sourceRoot() / named)) << "names no file of the tree: " << named;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWriter, GeneratorFailure,
+INSTANTIATE_TEST_SUITE_P(EachWriter, AssetTreeGeneratorFailure,
                          ::testing::Values(BlockedPath{"TreeFolder", "src", false},
                                            BlockedPath{"Picture", Layout::character.path, true},
                                            BlockedPath{"Music", Sounds::titleMusic.path, true},

@@ -1,5 +1,7 @@
 #include "Collision.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -7,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,16 +19,13 @@ namespace
 using Collision::pixelsOverlap;
 using Collision::storedMaskCount;
 
-// The store keys its masks on texture addresses and keeps them to exit. A
-// texture destroyed mid-run could hand its address to a later test's texture,
-// which would then be read through the first one's mask and pass or fail by
-// accident. So every texture that reaches the unit is made here and never
-// destroyed; the list is leaked on purpose too, which also keeps GL objects
+// The store keys its masks on texture addresses and keeps them to exit, so every
+// texture that reaches the unit lives in pinned memory, whose addresses no later
+// texture takes. These are never destroyed either, which keeps their GL objects
 // out of the static destructors that run at exit.
 sf::Texture& keptTexture()
 {
-    static auto* textures = new std::deque<sf::Texture>();
-    return textures->emplace_back();
+    return *new (testing_support::pinnedStorage(sizeof(sf::Texture))) sf::Texture();
 }
 
 sf::Texture& keptTexture(const sf::Image& picture)

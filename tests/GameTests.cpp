@@ -1,6 +1,9 @@
 #include "Layout.hpp"
 #include "Game.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 #include "XEventSender.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -367,10 +370,10 @@ TEST_F(GamePlayEventTest, AHeldKeyWalksOnWhenTheFocusGoesAndComesBack)
 
 /// A game on the committed tree whose window gets X events queued by the test,
 /// as if they came from the server, before the title screen reads them.
-class TitleScreenTest : public ::testing::Test
+class GameTitleScreenTest : public ::testing::Test
 {
 protected:
-    TitleScreenTest()
+    GameTitleScreenTest()
         : game()
         , events(game->scene.window.getSystemHandle())
         , watchdog(game->scene.window.getSystemHandle(), 20.f)
@@ -487,7 +490,7 @@ std::vector<sf::Event> withoutOthersEvents(std::vector<sf::Event> events)
     return events;
 }
 
-TEST_F(TitleScreenTest, IgnoresReleasesMouseFocusAndResizesAndStartsOnAKeyWithoutACode)
+TEST_F(GameTitleScreenTest, IgnoresReleasesMouseFocusAndResizesAndStartsOnAKeyWithoutACode)
 {
     // First read straight from the window: this is what the title screen is given.
     sendEventsToIgnore();
@@ -525,7 +528,7 @@ TEST_F(TitleScreenTest, IgnoresReleasesMouseFocusAndResizesAndStartsOnAKeyWithou
         << "the title screen ended before the key press";
 }
 
-TEST_F(TitleScreenTest, CloseRequestQueuedBeforeAKeyPressWins)
+TEST_F(GameTitleScreenTest, CloseRequestQueuedBeforeAKeyPressWins)
 {
     events.closeRequest();
     events.keyPress("Return");
@@ -535,7 +538,7 @@ TEST_F(TitleScreenTest, CloseRequestQueuedBeforeAKeyPressWins)
     EXPECT_FALSE(game->scene.window.isOpen());
 }
 
-TEST_F(TitleScreenTest, KeyPressQueuedBeforeACloseRequestStartsAndTheMainLoopGetsTheRequest)
+TEST_F(GameTitleScreenTest, KeyPressQueuedBeforeACloseRequestStartsAndTheMainLoopGetsTheRequest)
 {
     events.keyPress("Return");
     events.closeRequest();

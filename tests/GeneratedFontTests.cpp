@@ -1,5 +1,6 @@
 #include "Layout.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -143,13 +144,13 @@ void PrintTo(const GlyphPicture& picture, std::ostream* out)
     *out << '\'' << picture.character << '\'';
 }
 
-class GeneratedGlyph : public GeneratedFont, public ::testing::WithParamInterface<GlyphPicture>
+class GeneratedFontGlyph : public GeneratedFont, public ::testing::WithParamInterface<GlyphPicture>
 {
 };
 
 // Drawn at the exact size, a glyph is its pixel design, each pixel a 2 x 2 block,
 // standing on the baseline: no pixel lost, added, shifted or mirrored.
-TEST_P(GeneratedGlyph, DrawsItsPixelDesignOnTheBaseline)
+TEST_P(GeneratedFontGlyph, DrawsItsPixelDesignOnTheBaseline)
 {
     const GlyphPicture& design = GetParam();
     const sf::Vector2f origin(4.f, 4.f);
@@ -180,7 +181,7 @@ TEST_P(GeneratedGlyph, DrawsItsPixelDesignOnTheBaseline)
 
 // A hole (A), a descender with a hole (g), pixels touching only at corners (%)
 // and a dot apart from its stem (i).
-INSTANTIATE_TEST_SUITE_P(Designs, GeneratedGlyph,
+INSTANTIATE_TEST_SUITE_P(Designs, GeneratedFontGlyph,
                          ::testing::Values(GlyphPicture{"A", 'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
                                            GlyphPicture{"g", 'g', {".....", ".....", ".####", "#...#", "#...#", "#...#", ".####",
                                                               "....#", ".###."}},

@@ -1,7 +1,9 @@
 #include "Sounds.hpp"
 #include "AssetTree.hpp"
 #include "Scene.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
@@ -194,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Committed, GeneratedSound, ::testing::Values(titleMusic
 
 // Music must not fall silent in the middle: every second of it, up to the title
 // music's closing chord, carries at least an eighth of the piece's own level.
-TEST(GeneratedMusic, NeverFallsSilentBeforeItsEnd)
+TEST(GeneratedSoundMusic, NeverFallsSilentBeforeItsEnd)
 {
     for (const SoundCase& music : {titleMusic, gameMusic})
     {
@@ -211,7 +213,7 @@ TEST(GeneratedMusic, NeverFallsSilentBeforeItsEnd)
 }
 
 // The footstep is played at the moment a foot lands, so it must start at once.
-TEST(GeneratedFootstep, StartsWithinTheFirstFewMilliseconds)
+TEST(GeneratedSoundFootstep, StartsWithinTheFirstFewMilliseconds)
 {
     const Decoded& step = decode(footstep.path);
     ASSERT_GT(step.frames(), 0u);
@@ -227,7 +229,7 @@ TEST(GeneratedFootstep, StartsWithinTheFirstFewMilliseconds)
 // so it is heard under the music without a click or a hiss cutting through it.
 // Its spectrum, bin by bin up to the limit (a discrete Fourier transform of the
 // whole step), against its whole energy (Parseval).
-TEST(GeneratedFootstep, KeepsMostOfItsEnergyLowInFrequency)
+TEST(GeneratedSoundFootstep, KeepsMostOfItsEnergyLowInFrequency)
 {
     const Decoded& step = decode(footstep.path);
     ASSERT_GT(step.frames(), 0u);
@@ -298,7 +300,7 @@ double heardDecibels(const SoundCase& sound, float volume)
     return decibels(rmsOfFile * volume / 100.0);
 }
 
-class GeneratedMix : public ::testing::Test
+class GeneratedSoundMix : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -310,7 +312,7 @@ protected:
 };
 
 // The game music is played quietly, so its file is as loud as it can be without clipping.
-TEST_F(GeneratedMix, GameMusicPeaksWithinADecibelOfFullScale)
+TEST_F(GeneratedSoundMix, GameMusicPeaksWithinADecibelOfFullScale)
 {
     const Decoded& music = decode(gameMusic.path);
     double loudest = 0.0;
@@ -331,7 +333,7 @@ struct Heard
 // most 6 dB louder, so play begins without a drop to a whisper or a jump; the
 // footsteps and the drip at its loudest between 12 dB under it and its own level,
 // so they neither drown it nor vanish under it.
-TEST_F(GeneratedMix, EachSoundSitsInItsRangeAgainstTheGameMusicAsHeard)
+TEST_F(GeneratedSoundMix, EachSoundSitsInItsRangeAgainstTheGameMusicAsHeard)
 {
     const Heard mix[] = {
         {titleMusic, &SceneVolumes::title, 0.0, 6.0},

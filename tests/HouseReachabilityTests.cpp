@@ -175,7 +175,7 @@ sf::FloatRect characterAt(sf::Vector2f place)
     return sf::FloatRect(place.x, place.y, characterSide(), characterSide());
 }
 
-class AssetTreeLayout : public ::testing::Test
+class HouseReachability : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { world = new World(); }
@@ -188,9 +188,9 @@ protected:
     static World* world;
 };
 
-World* AssetTreeLayout::world = nullptr;
+World* HouseReachability::world = nullptr;
 
-TEST_F(AssetTreeLayout, TheStartPlaceTouchesNothing)
+TEST_F(HouseReachability, TheStartPlaceTouchesNothing)
 {
     const sf::FloatRect start = characterAt(startPlace);
     for (const World::Box& box : world->furnitureBoxes())
@@ -201,7 +201,7 @@ TEST_F(AssetTreeLayout, TheStartPlaceTouchesNothing)
     EXPECT_FALSE(world->touchesTool(startPlace));
 }
 
-TEST_F(AssetTreeLayout, NoPieceOrToolOverlapsAnotherOrHidesUnderTheWalls)
+TEST_F(HouseReachability, NoPieceOrToolOverlapsAnotherOrHidesUnderTheWalls)
 {
     std::vector<World::Box> all = world->furnitureBoxes();
     all.insert(all.end(), world->toolBoxes().begin(), world->toolBoxes().end());
@@ -336,7 +336,7 @@ private:
     std::vector<bool> m_reached;
 };
 
-TEST_F(AssetTreeLayout, EveryToolCanBePickedUpOnFoot)
+TEST_F(HouseReachability, EveryToolCanBePickedUpOnFoot)
 {
     const Walkable walkable(*world);
     for (const World::Box& tool : world->toolBoxes())
@@ -361,7 +361,7 @@ TEST_F(AssetTreeLayout, EveryToolCanBePickedUpOnFoot)
 // step narrower or wider, depending on where the lattice falls: an interval of 8 px may
 // hold 3 lanes, 10 px; but the character only ever stands on the lanes.) Every tool
 // needs a band at least 24 px wide from one direction at least, 8 lanes.
-TEST_F(AssetTreeLayout, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
+TEST_F(HouseReachability, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
 {
     constexpr float leastWidth = 24.f;
     const Walkable walkable(*world);
@@ -389,7 +389,7 @@ TEST_F(AssetTreeLayout, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
     }
 }
 
-TEST_F(AssetTreeLayout, EveryWaterObjectCanBeReachedOnFoot)
+TEST_F(HouseReachability, EveryWaterObjectCanBeReachedOnFoot)
 {
     const Walkable walkable(*world);
     for (const PlacedPicture* water : Layout::waterObjects)
@@ -397,7 +397,7 @@ TEST_F(AssetTreeLayout, EveryWaterObjectCanBeReachedOnFoot)
             << water->name;
 }
 
-TEST(AssetTreeReach, FloorAndWallsCoverEveryPlaceTheCharacterReaches)
+TEST(HouseReachabilityCover, FloorAndWallsCoverEveryPlaceTheCharacterReaches)
 {
     const sf::Vector2u floor = loadImage(committedFile(Layout::floor.path)).getSize();
     const sf::Vector2u walls = loadImage(committedFile(Layout::walls.path)).getSize();

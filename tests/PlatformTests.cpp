@@ -1,5 +1,6 @@
 #include "Platform.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
 
 #include <gtest/gtest.h>
 

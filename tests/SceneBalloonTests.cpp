@@ -2,7 +2,8 @@
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>

@@ -2,7 +2,10 @@
 #include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -579,7 +582,7 @@ struct TextCase
     bool centred;
 };
 
-TEST(SceneText, PutsInkWhereTheTextStandsCentredAndNot)
+TEST(SceneDrawingText, PutsInkWhereTheTextStandsCentredAndNot)
 {
     ASSERT_TRUE(committedTreeExists());
     const ScopedWorkingDirectory inside(testing_support::sourceRoot());

@@ -2,7 +2,8 @@
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -119,7 +120,7 @@ struct TableFixture
 
 // Scrolling the house
 
-TEST(SceneMoveWorld, MovesTheHouseTheToolsInPlayAndTheBalloonsButNotTheCharacter)
+TEST(SceneMovementMoveWorld, MovesTheHouseTheToolsInPlayAndTheBalloonsButNotTheCharacter)
 {
     SceneFixture tree;
     auto scene = tree.buildScene();
@@ -169,7 +170,7 @@ TEST(SceneMoveWorld, MovesTheHouseTheToolsInPlayAndTheBalloonsButNotTheCharacter
     EXPECT_FLOAT_EQ(480.f + 4.5f - 196.f, drip.z);
 }
 
-TEST(SceneMoveWorld, TheFirstStepPlacesTheDripRelativeToTheAquarium)
+TEST(SceneMovementMoveWorld, TheFirstStepPlacesTheDripRelativeToTheAquarium)
 {
     SceneFixture tree;
     auto scene = tree.buildScene();
@@ -213,11 +214,11 @@ const ResponseCase responseCases[] = {
     {"touching, another direction blocked, a turn", true, DirectionLeft, DirectionDown, DirectionLeft, true},
 };
 
-class SceneCollisionResponse : public testing::TestWithParam<ResponseCase>
+class SceneMovementCollisionResponse : public testing::TestWithParam<ResponseCase>
 {
 };
 
-TEST_P(SceneCollisionResponse, FollowsTheRule)
+TEST_P(SceneMovementCollisionResponse, FollowsTheRule)
 {
     const ResponseCase& c = GetParam();
     TableFixture fixture;
@@ -237,15 +238,15 @@ TEST_P(SceneCollisionResponse, FollowsTheRule)
     EXPECT_EQ(right.row, scene->player.row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SceneCollisionResponse, testing::ValuesIn(responseCases));
+INSTANTIATE_TEST_SUITE_P(Rows, SceneMovementCollisionResponse, testing::ValuesIn(responseCases));
 
 // Walking into an obstacle
 
-class SceneWalkIntoObstacle : public testing::TestWithParam<WalkCase>
+class SceneMovementWalkIntoObstacle : public testing::TestWithParam<WalkCase>
 {
 };
 
-TEST_P(SceneWalkIntoObstacle, OneStepIntoTheOverlapThenWalksOnTheSpot)
+TEST_P(SceneMovementWalkIntoObstacle, OneStepIntoTheOverlapThenWalksOnTheSpot)
 {
     const WalkCase& direction = GetParam();
     TableFixture fixture;
@@ -275,7 +276,7 @@ TEST_P(SceneWalkIntoObstacle, OneStepIntoTheOverlapThenWalksOnTheSpot)
     EXPECT_EQ((std::vector<int>{8, 24, 40}), footsteps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, SceneWalkIntoObstacle, testing::Values(down, up, left, right),
+INSTANTIATE_TEST_SUITE_P(Directions, SceneMovementWalkIntoObstacle, testing::Values(down, up, left, right),
                          keyName);
 
 /// A scene whose character has walked right into a tall table and is refused there.
@@ -295,11 +296,11 @@ struct BlockedToTheRight
     testing_support::Pinned<Scene> scene;
 };
 
-class SceneBackOut : public testing::TestWithParam<WalkCase>
+class SceneMovementBackOut : public testing::TestWithParam<WalkCase>
 {
 };
 
-TEST_P(SceneBackOut, AnyOtherDirectionMovesAtOnce)
+TEST_P(SceneMovementBackOut, AnyOtherDirectionMovesAtOnce)
 {
     BlockedToTheRight blocked;
     Scene& scene = *blocked.scene;
@@ -307,10 +308,10 @@ TEST_P(SceneBackOut, AnyOtherDirectionMovesAtOnce)
     EXPECT_EQ(GetParam().code, scene.lastDirection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, SceneBackOut, testing::Values(down, up, left),
+INSTANTIATE_TEST_SUITE_P(Directions, SceneMovementBackOut, testing::Values(down, up, left),
                          keyName);
 
-TEST(SceneTurn, TheFirstStepBackIntoTheBlockedDirectionMovesOnceMore)
+TEST(SceneMovementTurn, TheFirstStepBackIntoTheBlockedDirectionMovesOnceMore)
 {
     BlockedToTheRight blocked;
     Scene& scene = *blocked.scene;
@@ -341,7 +342,7 @@ TEST(SceneTurn, TheFirstStepBackIntoTheBlockedDirectionMovesOnceMore)
     EXPECT_GT(depthAhead(right, scene.table.sprite.getGlobalBounds()), stepDistance());
 }
 
-TEST(SceneTurn, ASecondObstacleInAnotherDirectionDoesNotBlockWhileTheFirstContactLasts)
+TEST(SceneMovementTurn, ASecondObstacleInAnotherDirectionDoesNotBlockWhileTheFirstContactLasts)
 {
     BlockedToTheRight blocked;
     Scene& scene = *blocked.scene;
@@ -360,7 +361,7 @@ TEST(SceneTurn, ASecondObstacleInAnotherDirectionDoesNotBlockWhileTheFirstContac
     EXPECT_GT(scene.sofa.sprite.getGlobalBounds().top, fixtureCharacterBounds.top);
 }
 
-TEST(SceneTurn, LeavingTheContactClearsTheBlockedDirection)
+TEST(SceneMovementTurn, LeavingTheContactClearsTheBlockedDirection)
 {
     BlockedToTheRight blocked;
     Scene& scene = *blocked.scene;
@@ -390,11 +391,11 @@ std::string boundName(const testing::TestParamInfo<BoundCase>& param)
     return param.param.direction.key;
 }
 
-class SceneScrollBound : public testing::TestWithParam<BoundCase>
+class SceneMovementScrollBound : public testing::TestWithParam<BoundCase>
 {
 };
 
-TEST_P(SceneScrollBound, HoldingAKeyPassesTheBoundByLessThanOneStep)
+TEST_P(SceneMovementScrollBound, HoldingAKeyPassesTheBoundByLessThanOneStep)
 {
     const BoundCase& c = GetParam();
     SceneFixture tree;
@@ -424,12 +425,12 @@ TEST_P(SceneScrollBound, HoldingAKeyPassesTheBoundByLessThanOneStep)
     EXPECT_EQ(stop, along(floorPosition(*scene)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SceneScrollBound,
+INSTANTIATE_TEST_SUITE_P(Bounds, SceneMovementScrollBound,
                          testing::Values(BoundCase{right, true, -615.f}, BoundCase{left, true, 620.f},
                                          BoundCase{up, false, 360.f}, BoundCase{down, false, -415.f}),
                          boundName);
 
-TEST(SceneScrollBound, PastTheRightBoundDStillAnimatesSoundsAndPlacesTheDripAndAScrollsBack)
+TEST(SceneMovementScrollBound, PastTheRightBoundDStillAnimatesSoundsAndPlacesTheDripAndAScrollsBack)
 {
     SceneFixture tree;
     auto scene = tree.buildScene();
@@ -465,11 +466,11 @@ void PrintTo(const OnBoundCase& value, std::ostream* out)
     *out << value.direction.key << " with the floor at (" << value.floor.x << ", " << value.floor.y << ")";
 }
 
-class SceneOnBound : public testing::TestWithParam<OnBoundCase>
+class SceneMovementOnBound : public testing::TestWithParam<OnBoundCase>
 {
 };
 
-TEST_P(SceneOnBound, APositionExactlyOnTheBoundStillMoves)
+TEST_P(SceneMovementOnBound, APositionExactlyOnTheBoundStillMoves)
 {
     const OnBoundCase& c = GetParam();
     SceneFixture tree;
@@ -478,7 +479,7 @@ TEST_P(SceneOnBound, APositionExactlyOnTheBoundStillMoves)
     EXPECT_EQ(c.moves, stepMoved(*scene, c.direction));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SceneOnBound,
+INSTANTIATE_TEST_SUITE_P(Bounds, SceneMovementOnBound,
                          testing::Values(OnBoundCase{down, {0.f, -415.f}, true}, OnBoundCase{down, {0.f, -415.5f}, false},
                                          OnBoundCase{up, {0.f, 360.f}, true}, OnBoundCase{up, {0.f, 360.5f}, false},
                                          OnBoundCase{left, {620.f, 0.f}, true}, OnBoundCase{left, {620.5f, 0.f}, false},
@@ -487,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SceneOnBound,
 
 // Footsteps
 
-TEST(SceneFootsteps, SoundOnceOnColumnTwoAndOnceOnColumnSixPerCycle)
+TEST(SceneMovementFootsteps, SoundOnceOnColumnTwoAndOnceOnColumnSixPerCycle)
 {
     SceneFixture tree;
     auto scene = tree.buildScene();
@@ -503,11 +504,11 @@ TEST(SceneFootsteps, SoundOnceOnColumnTwoAndOnceOnColumnSixPerCycle)
     EXPECT_EQ((std::vector<int>{8, 24, 40, 56}), footsteps);
 }
 
-class SceneFootstepsAfterRelease : public testing::TestWithParam<WalkCase>
+class SceneMovementFootstepsAfterRelease : public testing::TestWithParam<WalkCase>
 {
 };
 
-TEST_P(SceneFootstepsAfterRelease, NoNewFootstepOnColumnTwoUntilColumnSix)
+TEST_P(SceneMovementFootstepsAfterRelease, NoNewFootstepOnColumnTwoUntilColumnSix)
 {
     SceneFixture tree;
     auto scene = tree.buildScene();
@@ -530,6 +531,6 @@ TEST_P(SceneFootstepsAfterRelease, NoNewFootstepOnColumnTwoUntilColumnSix)
     EXPECT_EQ((std::vector<int>{24}), footsteps);
 }
 
-INSTANTIATE_TEST_SUITE_P(PressedAgain, SceneFootstepsAfterRelease, testing::Values(right, up),
+INSTANTIATE_TEST_SUITE_P(PressedAgain, SceneMovementFootstepsAfterRelease, testing::Values(right, up),
                          keyName);
 } // namespace

@@ -1,8 +1,10 @@
-#include "Layout.hpp"
+#include "Collision.hpp"
 #include "Game.hpp"
+#include "Layout.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -96,7 +98,7 @@ void addTools(SceneFixture& tree)
 
 // Furniture and walls
 
-TEST(SceneHitsFurniture, EveryPieceBlocksOnItsBoundsAndTheHoseAndWallsOnlyWhereNotTransparent)
+TEST(SceneObstacleHitsFurniture, EveryPieceBlocksOnItsBoundsAndTheHoseAndWallsOnlyWhereNotTransparent)
 {
     SceneFixture tree;
     addStripedPieces(tree);
@@ -133,7 +135,44 @@ TEST(SceneHitsFurniture, EveryPieceBlocksOnItsBoundsAndTheHoseAndWallsOnlyWhereN
     }
 }
 
-TEST(SceneHitsFurniture, FloorShadowBalloonsAndToolsAreNotFurniture)
+TEST(SceneObstacleHitsFurniture, TestsThePiecesInTheirFixedOrderAndTheWallsLast)
+{
+    // Only a pixel test leaves a trace: the alpha masks it builds, the character's
+    // and its piece's. So the hose and the walls lie over the character with a
+    // transparent texel, which each pixel test reaches and finds no contact in,
+    // and at most one piece boxes the character: the test stops there.
+    struct Case
+    {
+        const char* touched; ///< a piece tested by its box, or none
+        std::size_t masks;   ///< masks built: the hose's test runs before it, or not
+        bool contact;
+    };
+    const Case cases[] = {
+        {"bookshelf", 0, true}, {"kitchen", 0, true}, {"bed", 0, true},      {"table", 0, true},
+        {"vase", 0, true},      {"sofa", 0, true},    {"fountain", 0, true}, {"gnome", 0, true},
+        {"sink", 0, true},      {"plant", 0, true},   {"bathtub", 2, true},  {"aquarium", 2, true},
+        {"fridge", 2, true},    {nullptr, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.touched ? c.touched : "no piece, only the hose's and the walls' clear texels");
+        SceneFixture tree;
+        addStripedPieces(tree);
+        auto scene = tree.buildScene();
+        parkEverything(*scene);
+        placeBox(scene->hose.sprite, across(500.f, 300.f));
+        placeBox(scene->walls.sprite, across(500.f, 300.f));
+        for (const Piece& piece : pieces)
+            if (c.touched && std::string(piece.name) == c.touched)
+                placeBox(((*scene).*piece.member).sprite, overTheCharacter);
+
+        const std::size_t before = Collision::storedMaskCount();
+        EXPECT_EQ(scene->hitsFurniture(), c.contact);
+        EXPECT_EQ(Collision::storedMaskCount() - before, c.masks);
+    }
+}
+
+TEST(SceneObstacleHitsFurniture, FloorShadowBalloonsAndToolsAreNotFurniture)
 {
     SceneFixture tree;
     addStripedPieces(tree);
@@ -161,7 +200,7 @@ TEST(SceneHitsFurniture, FloorShadowBalloonsAndToolsAreNotFurniture)
     }
 }
 
-TEST(SceneHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsBoundsWhileItsBalloonOpens)
+TEST(SceneObstacleHitsFurniture, ATransparentGapInTheHoseLetsTheCharacterStandInsideItsBoundsWhileItsBalloonOpens)
 {
     SceneFixture tree;
     // Eight texels by four at scale 10: the left half transparent, the right half opaque.
@@ -221,11 +260,11 @@ struct ToolsFixture
     SceneFixture tree;
 };
 
-class SceneToolSlot : public testing::TestWithParam<int>
+class SceneObstacleToolSlot : public testing::TestWithParam<int>
 {
 };
 
-TEST_P(SceneToolSlot, FirstTouchPicksUpACopyAndBlocksLaterTouchesOnlyBlock)
+TEST_P(SceneObstacleToolSlot, FirstTouchPicksUpACopyAndBlocksLaterTouchesOnlyBlock)
 {
     const int slot = GetParam();
     const int index = toolsInPlay[slot];
@@ -253,9 +292,9 @@ TEST_P(SceneToolSlot, FirstTouchPicksUpACopyAndBlocksLaterTouchesOnlyBlock)
     EXPECT_EQ(scene->carriedTools.head, scene->carriedTools.tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, SceneToolSlot, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Slots, SceneObstacleToolSlot, testing::Range(0, 5));
 
-TEST(SceneHitsTool, TheSixToolsOutOfPlayAreNeverTouched)
+TEST(SceneObstacleHitsTool, TheSixToolsOutOfPlayAreNeverTouched)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -270,7 +309,7 @@ TEST(SceneHitsTool, TheSixToolsOutOfPlayAreNeverTouched)
     EXPECT_EQ(0, scene->carriedTools.count);
 }
 
-TEST(SceneHitsTool, ABoxOnlyTouchingAlongAnEdgeIsNoContact)
+TEST(SceneObstacleHitsTool, ABoxOnlyTouchingAlongAnEdgeIsNoContact)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -280,7 +319,7 @@ TEST(SceneHitsTool, ABoxOnlyTouchingAlongAnEdgeIsNoContact)
     EXPECT_FALSE(scene->collected[0]);
 }
 
-TEST(SceneHitsTool, WalkingIntoAToolPicksItUpAndIsRefusedLikeFurniture)
+TEST(SceneObstacleHitsTool, WalkingIntoAToolPicksItUpAndIsRefusedLikeFurniture)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -301,11 +340,11 @@ TEST(SceneHitsTool, WalkingIntoAToolPicksItUpAndIsRefusedLikeFurniture)
     EXPECT_EQ(DirectionRight, scene->player.blockedDirection);
 }
 
-class SceneToolWithObstacle : public testing::TestWithParam<Piece>
+class SceneObstacleToolWithObstacle : public testing::TestWithParam<Piece>
 {
 };
 
-TEST_P(SceneToolWithObstacle, AToolTouchedTogetherWithAnObstacleIsNotTaken)
+TEST_P(SceneObstacleToolWithObstacle, AToolTouchedTogetherWithAnObstacleIsNotTaken)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -324,10 +363,10 @@ TEST_P(SceneToolWithObstacle, AToolTouchedTogetherWithAnObstacleIsNotTaken)
     EXPECT_EQ(1, scene->carriedTools.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, SceneToolWithObstacle, testing::Values(pieces[0], pieces[10], pieces[14]),
+INSTANTIATE_TEST_SUITE_P(Obstacles, SceneObstacleToolWithObstacle, testing::Values(pieces[0], pieces[10], pieces[14]),
                          pieceName);
 
-TEST(SceneHitsTool, TwoToolsTouchedAtOncePickUpOnlyTheEarlierSlot)
+TEST(SceneObstacleHitsTool, TwoToolsTouchedAtOncePickUpOnlyTheEarlierSlot)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -347,7 +386,7 @@ TEST(SceneHitsTool, TwoToolsTouchedAtOncePickUpOnlyTheEarlierSlot)
     EXPECT_EQ(2, scene->carriedTools.count);
 }
 
-TEST(SceneHitsTool, TheFourthAndFifthPickUpsSetTheirFlagButAreNotCarried)
+TEST(SceneObstacleHitsTool, TheFourthAndFifthPickUpsSetTheirFlagButAreNotCarried)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();
@@ -380,7 +419,7 @@ TEST(SceneHitsTool, TheFourthAndFifthPickUpsSetTheirFlagButAreNotCarried)
     EXPECT_EQ(3, scene->carriedTools.count);
 }
 
-TEST(SceneHitsTool, AStepStoppedByTheScrollBoundStillPicksUpATool)
+TEST(SceneObstacleHitsTool, AStepStoppedByTheScrollBoundStillPicksUpATool)
 {
     ToolsFixture fixture;
     auto scene = fixture.tree.buildScene();

@@ -2,7 +2,9 @@
 #include "Game.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 
 #include <SFML/System/Vector2.hpp>
 

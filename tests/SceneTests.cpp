@@ -1,7 +1,9 @@
 #include "AssetTree.hpp"
 #include "Scene.hpp"
 #include "SceneFixture.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 #include "WindowHints.hpp"
 
 #include <SFML/Audio/Music.hpp>

@@ -1,5 +1,7 @@
 #include "SoundPlayer.hpp"
-#include "TestSupport.hpp"
+#include "CapturedOutput.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Audio/SoundSource.hpp>
 #include <SFML/System/Time.hpp>

@@ -5,7 +5,9 @@
 #include "Game.hpp"
 #include "SceneFixture.hpp"
 #include "SoundRecorder.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
+#include "Printers.hpp"
 #include "XEventSender.hpp"
 
 #include <SFML/Audio/Listener.hpp>

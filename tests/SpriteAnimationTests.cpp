@@ -1,5 +1,7 @@
 #include "SpriteAnimation.hpp"
-#include "TestSupport.hpp"
+#include "CapturedOutput.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>

@@ -1,5 +1,5 @@
 #include "SpriteList.hpp"
-#include "TestSupport.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,5 +1,7 @@
 #include "TexturedSprite.hpp"
-#include "TestSupport.hpp"
+#include "CapturedOutput.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,5 +1,7 @@
 #include "ToolManager.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Printers.hpp"
+#include "WindowCapture.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>

@@ -1,7 +1,7 @@
 #include "Layout.hpp"
 #include "AssetTree.hpp"
 
-#include "TestSupport.hpp"
+#include "Files.hpp"
 
 #include <filesystem>
 

@@ -4,7 +4,8 @@
 #include "Sounds.hpp"
 #include "Game.hpp"
 #include "Scene.hpp"
-#include "TestSupport.hpp"
+#include "Files.hpp"
+#include "Pinned.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Rect.hpp>

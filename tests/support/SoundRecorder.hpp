@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestSupport.hpp"
+#include "Files.hpp"
 #include "WaveFile.hpp"
 
 #include <vector>
