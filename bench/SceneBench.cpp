@@ -5,6 +5,7 @@
 //   ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/SceneBench
 // Repetitions of all cases are interleaved by default. The render's CPU column
 // covers both frames of each pair (see registerRender).
+#include "Layout.hpp"
 #include "Collision.hpp"
 #include "MedianReporter.hpp"
 #include "Game.hpp"
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
 
     // The game's own window size; a single scene in the process, as the mask store wants.
-    Scene scene(1240, 720);
+    Scene scene(Layout::windowWidth, Layout::windowHeight);
     if (scene.floor.texture.getSize().x == 0 || scene.walls.texture.getSize().x == 0)
     {
         std::fprintf(stderr, "run from the repository root: the house pictures did not load\n");

@@ -34,13 +34,23 @@ struct SheetCase
     unsigned int rows;
 };
 
+unsigned int columns(const SheetGrid& grid)
+{
+    return static_cast<unsigned int>(grid.columns);
+}
+
+unsigned int rows(const SheetGrid& grid)
+{
+    return static_cast<unsigned int>(grid.rows);
+}
+
 /// Every picture the game reads, with the frames it cuts it into.
 std::vector<SheetCase> everyPicture()
 {
     std::vector<SheetCase> pictures = {
-        {Layout::character.path, 8, 4},
-        {Layout::balloons[0].path, 5, 1},
-        {Layout::balloons[2].path, 5, 1},
+        {Layout::character.path, columns(Layout::characterSheet), rows(Layout::characterSheet)},
+        {Layout::balloons[0].path, columns(Layout::balloonSheet), rows(Layout::balloonSheet)},
+        {Layout::balloons[2].path, columns(Layout::balloonSheet), rows(Layout::balloonSheet)},
         {Layout::shadow.path, 1, 1},
         {Layout::floor.path, 1, 1},
         {Layout::walls.path, 1, 1},
@@ -112,13 +122,14 @@ bool sameArea(const sf::Image& image, sf::IntRect a, sf::IntRect b)
 TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 {
     const sf::Image sheet = loadImage(committedFile(Layout::character.path));
-    const int w = static_cast<int>(sheet.getSize().x / 8);
-    const int h = static_cast<int>(sheet.getSize().y / 4);
-    for (int row = 0; row < 4; ++row)
+    const SheetGrid& grid = Layout::characterSheet;
+    const int w = static_cast<int>(sheet.getSize().x) / grid.columns;
+    const int h = static_cast<int>(sheet.getSize().y) / grid.rows;
+    for (int row = 0; row < grid.rows; ++row)
     {
         SCOPED_TRACE("row " + std::to_string(row));
         std::vector<sf::IntRect> distinct;
-        for (int column = 0; column < 8; ++column)
+        for (int column = 0; column < grid.columns; ++column)
         {
             const sf::IntRect frame(column * w, row * h, w, h);
             const unsigned int ink = inkIn(sheet, frame);
@@ -134,8 +145,8 @@ TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
         }
         EXPECT_GE(distinct.size(), 3u) << "a walking cycle needs moving legs";
     }
-    EXPECT_FALSE(sameArea(sheet, {0, 0, w, h}, {0, h, w, h})) << "walking down and up look alike";
-    EXPECT_FALSE(sameArea(sheet, {0, 2 * h, w, h}, {0, 3 * h, w, h})) << "walking left and right look alike";
+    EXPECT_FALSE(sameArea(sheet, {0, RowDown * h, w, h}, {0, RowUp * h, w, h})) << "walking down and up look alike";
+    EXPECT_FALSE(sameArea(sheet, {0, RowLeft * h, w, h}, {0, RowRight * h, w, h})) << "walking left and right look alike";
 }
 
 // The game shows column 0 beside every water object whenever none is touched, so a
@@ -146,11 +157,12 @@ TEST(AssetConstraint, BalloonsShowNothingClosedAndOpenStepByStep)
     {
         SCOPED_TRACE(path);
         const sf::Image sheet = loadImage(committedFile(path));
-        const int w = static_cast<int>(sheet.getSize().x / 5);
+        const int columns = Layout::balloonSheet.columns;
+        const int w = static_cast<int>(sheet.getSize().x) / columns;
         const int h = static_cast<int>(sheet.getSize().y);
         unsigned int previous = inkIn(sheet, {0, 0, w, h});
         EXPECT_EQ(previous, 0u) << "column 0 shows beside the water objects all the time";
-        for (int column = 1; column < 5; ++column)
+        for (int column = 1; column < columns; ++column)
         {
             const unsigned int ink = inkIn(sheet, {column * w, 0, w, h});
             EXPECT_GT(ink, previous) << "column " << column;
@@ -259,10 +271,10 @@ TEST(AssetConstraint, TitlePicturesFitTheWindowAtTheirPlaces)
     const float right = at.x + at.scaleX * static_cast<float>(splash.getSize().x);
     const float bottom = at.y + at.scaleY * static_cast<float>(splash.getSize().y);
     EXPECT_GE(right, 900.f);
-    EXPECT_LE(right, 1240.f);
+    EXPECT_LE(right, static_cast<float>(Layout::windowWidth));
     EXPECT_GE(bottom, 500.f);
     EXPECT_LE(bottom, 720.f);
-    EXPECT_LE(Layout::titleMenu.placement.x + static_cast<float>(menu.getSize().x), 1240.f);
+    EXPECT_LE(Layout::titleMenu.placement.x + static_cast<float>(menu.getSize().x), static_cast<float>(Layout::windowWidth));
     EXPECT_LE(Layout::titleMenu.placement.y + static_cast<float>(menu.getSize().y), 720.f);
 }
 

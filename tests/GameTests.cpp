@@ -118,7 +118,7 @@ TEST_F(GameTest, StartsWithTheSceneOpenAndNoKeyHeld)
 {
     EXPECT_EQ(fixedStep, sf::microseconds(16666));
     EXPECT_TRUE(game->scene.window.isOpen());
-    EXPECT_EQ(game->scene.window.getSize(), sf::Vector2u(1240, 720));
+    EXPECT_EQ(game->scene.window.getSize(), sf::Vector2u(Layout::windowWidth, Layout::windowHeight));
     EXPECT_FALSE(game->keyUp);
     EXPECT_FALSE(game->keyDown);
     EXPECT_FALSE(game->keyLeft);
@@ -424,7 +424,7 @@ protected:
         events.focusOut();
         events.focusIn();
         events.configure(1000, 600);
-        events.configure(1240, 720);
+        events.configure(Layout::windowWidth, Layout::windowHeight);
         events.pointerLeave();
     }
 
@@ -513,7 +513,7 @@ TEST_F(GameTitleScreenTest, IgnoresReleasesMouseFocusAndResizesAndStartsOnAKeyWi
     EXPECT_EQ(seen[0], "key released, code " + std::to_string(sf::Keyboard::X));
     EXPECT_EQ(seen[3], "button pressed, button " + std::to_string(sf::Mouse::Left));
     EXPECT_EQ(seen[8], "resized to 1000x600");
-    EXPECT_EQ(seen[9], "resized to 1240x720");
+    EXPECT_EQ(seen[9], "resized to " + std::to_string(Layout::windowWidth) + "x" + std::to_string(Layout::windowHeight));
     EXPECT_EQ(seen[11], "key pressed, code " + std::to_string(sf::Keyboard::Unknown)) << "Print has an SFML code";
 
     // The same again, for the title screen: only the key press ends it, and the

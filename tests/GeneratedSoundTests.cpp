@@ -1,3 +1,4 @@
+#include "Layout.hpp"
 #include "Sounds.hpp"
 #include "AssetTree.hpp"
 #include "Scene.hpp"
@@ -270,7 +271,7 @@ const SceneVolumes& sceneVolumes()
 {
     static const SceneVolumes volumes = [] {
         const testing_support::ScopedWorkingDirectory inside(testing_support::sourceRoot());
-        const testing_support::Pinned<Scene> scene(1240, 720);
+        const testing_support::Pinned<Scene> scene(Layout::windowWidth, Layout::windowHeight);
         return SceneVolumes{scene->menuMusic.music.getVolume(), scene->gameMusic.music.getVolume(),
                             scene->waterDrip.sound.getVolume(), scene->footsteps.sound.getVolume()};
     }();

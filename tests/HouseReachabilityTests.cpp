@@ -39,8 +39,8 @@ float stepLength()
 /// The side of the character on screen: one frame of its sheet at its scale.
 float characterSide()
 {
-    static const float side = static_cast<float>(loadImage(committedFile(Layout::character.path)).getSize().x / 8) *
-                              Layout::character.placement.scaleX;
+    static const float side = static_cast<float>(loadImage(committedFile(Layout::character.path)).getSize().x) /
+                              static_cast<float>(Layout::characterSheet.columns) * Layout::character.placement.scaleX;
     return side;
 }
 

@@ -112,7 +112,7 @@ void writeHouse(const TempDir& folder)
     using testing_support::writeSolidImage;
 
     writeSolidImage(folder.file(Layout::floor.path), 1100, 690, floorColour);
-    writeImage(folder.file(Layout::walls.path), 1240, 720, [](unsigned int x, unsigned int y) {
+    writeImage(folder.file(Layout::walls.path), Layout::windowWidth, Layout::windowHeight, [](unsigned int x, unsigned int y) {
         for (const sf::IntRect& piece : wallPieces)
             if (piece.contains(static_cast<int>(x), static_cast<int>(y)))
                 return wallColour;
@@ -166,7 +166,7 @@ protected:
         {
             inside.emplace(house->path());
         }
-        scene.emplace(1240, 720);
+        scene.emplace(Layout::windowWidth, Layout::windowHeight);
     }
 
     void TearDown() override
@@ -559,17 +559,17 @@ TEST(SceneDrawingWithoutAssets, DrawsOnlyTheClearColour)
 {
     const TempDir empty;
     const ScopedWorkingDirectory inside(empty.path());
-    const Pinned<Scene> scene(1240, 720);
+    const Pinned<Scene> scene(Layout::windowWidth, Layout::windowHeight);
 
     ASSERT_NO_THROW(scene->render());
-    EXPECT_EQ(countColour(captureWindow(scene->window), clearColour), 1240 * 720);
+    EXPECT_EQ(countColour(captureWindow(scene->window), clearColour), Layout::windowWidth * Layout::windowHeight);
 
     // A font with no face gives every character an empty glyph of no advance, which
     // SFML still draws as one 2 x 2 speck at the pen: that is all the ink there is.
     scene->clearWindow();
     ASSERT_NO_THROW(scene->drawText("Velmora", 32, sf::Color::White, 620.f, 360.f, true));
     scene->window.display();
-    EXPECT_GE(countColour(captureWindow(scene->window), clearColour), 1240 * 720 - 2 * 2);
+    EXPECT_GE(countColour(captureWindow(scene->window), clearColour), Layout::windowWidth * Layout::windowHeight - 2 * 2);
 }
 
 struct TextCase
@@ -586,7 +586,7 @@ TEST(SceneDrawingText, PutsInkWhereTheTextStandsCentredAndNot)
 {
     ASSERT_TRUE(committedTreeExists());
     const ScopedWorkingDirectory inside(testing_support::sourceRoot());
-    const Pinned<Scene> scene(1240, 720);
+    const Pinned<Scene> scene(Layout::windowWidth, Layout::windowHeight);
     ASSERT_FALSE(scene->font.getInfo().family.empty()) << "the generated font did not load";
 
     const TextCase cases[] = {

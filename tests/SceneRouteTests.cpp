@@ -153,7 +153,7 @@ protected:
 TEST_P(SceneRoute, ReachesItsTargetFromTheStart)
 {
     const Route& route = GetParam();
-    Pinned<Scene> scene(1240, 720);
+    Pinned<Scene> scene(Layout::windowWidth, Layout::windowHeight);
     ASSERT_NO_FATAL_FAILURE(walk(*scene, route));
 
     if (route.tool)
@@ -185,7 +185,7 @@ class SceneRouteToWater : public SceneRoute
 TEST_P(SceneRouteToWater, OpensItsBalloonOnScreenOneColumnEverySevenUpdatesStandingThere)
 {
     const Route& route = GetParam();
-    Pinned<Scene> scene(1240, 720);
+    Pinned<Scene> scene(Layout::windowWidth, Layout::windowHeight);
     ASSERT_NO_FATAL_FAILURE(walk(*scene, route));
 
     const SpriteAnimation& balloon = scene->balloons[route.slot];

@@ -26,14 +26,14 @@
 
 namespace
 {
-constexpr int windowWidth = 1240;
-constexpr int windowHeight = 720;
+constexpr int windowWidth = Layout::windowWidth;
+constexpr int windowHeight = Layout::windowHeight;
 constexpr int tolerance = 3; // blending may round a channel differently from this program
 
 using Layout::titlePictures;
 const PlacedPicture& characterSheet = Layout::character;
-constexpr int sheetColumns = 8;
-constexpr int sheetRows = 4;
+constexpr int sheetColumns = Layout::characterSheet.columns;
+constexpr int sheetRows = Layout::characterSheet.rows;
 
 sf::Image load(const std::string& path)
 {

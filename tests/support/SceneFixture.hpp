@@ -73,13 +73,13 @@ public:
         writeSolidImage(file(relative), width, height, sf::Color::White);
     }
 
-    /// A 1240 x 720 scene read from this folder, in memory that no later scene reuses.
+    /// A scene of the game's window size read from this folder, in memory that no later scene reuses.
     /// SFML's reports of the assets left out on purpose are kept off the log.
     Pinned<Scene> buildScene() const
     {
         const ScopedWorkingDirectory inside(m_folder.path());
         const QuietSfmlErrors quiet;
-        return Pinned<Scene>(1240, 720);
+        return Pinned<Scene>(Layout::windowWidth, Layout::windowHeight);
     }
 
     /// A game whose scene is read from this folder, as buildScene reads it.

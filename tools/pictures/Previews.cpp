@@ -54,7 +54,7 @@ Canvas house(const PictureList& pictures)
 
 Canvas title(const PictureList& pictures)
 {
-    Canvas preview(1240, 720, sf::Color::White);
+    Canvas preview(Layout::windowWidth, Layout::windowHeight, sf::Color::White);
     for (const PlacedPicture* picture : Layout::titlePictures)
         place(preview, pictures, *picture);
     return preview;
