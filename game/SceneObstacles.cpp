@@ -23,7 +23,16 @@ static_assert(std::size(obstacles) == std::size(housePieces) - 1, "everything bu
 constexpr TexturedSprite Scene::*waterObjects[] = {
     &Scene::aquarium, &Scene::fountain, &Scene::hose, &Scene::bathtub, &Scene::sink,
 };
-static_assert(std::size(waterObjects) == std::size(Layout::waterObjects));
+constexpr bool waterObjectsMatchTheLayout()
+{
+    if (std::size(waterObjects) != std::size(Layout::waterObjects))
+        return false;
+    for (std::size_t k = 0; k < std::size(waterObjects); ++k)
+        if (housePiece(waterObjects[k]).picture != Layout::waterObjects[k])
+            return false;
+    return true;
+}
+static_assert(waterObjectsMatchTheLayout(), "the water objects are the layout's, in its order");
 } // namespace
 
 bool Scene::hitsFurniture()
