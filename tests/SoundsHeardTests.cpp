@@ -142,7 +142,7 @@ TEST_F(SoundsHeard, PlayStopsTheTitleMusicAndLoopsTheGameMusicAtATenthAndTheDrip
         testing_support::XEventSender events(game->scene.window.getSystemHandle());
         events.keyPress("Return");
         events.sync();
-        const testing_support::CloseRequestWatchdog closer(game->scene.window.getSystemHandle(), 1.2f);
+        const testing_support::CloseRequestWatchdog closer(game->scene.window.getSystemHandle(), 1.5f);
         game->run();
         ASSERT_FALSE(game->scene.window.isOpen());
         // Both go on until the game is gone; stopped here so the files can be played plainly after them.
