@@ -138,7 +138,6 @@ void Game::update(sf::Time dt)
     scene.updateBalloons(dt);
 }
 
-// The main loop draws through Scene::render itself; nothing calls this.
 void Game::render()
 {
     scene.render();
