@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ namespace
 // own process must not call it before the driver is settled: a child process
 // tries the device and answers through its exit status. Its error text is the
 // probe's, not the player's, and goes nowhere.
-bool defaultSoundDeviceOpens()
+bool probeSoundDevice()
 {
     const pid_t child = fork();
     if (child < 0)
@@ -42,6 +43,20 @@ bool defaultSoundDeviceOpens()
     if (waited != child)
         return true;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool defaultSoundDeviceOpens()
+{
+    // A launcher that ignores SIGCHLD hands that on across exec, and the kernel
+    // would then reap the probe before the wait could read its answer.
+    struct sigaction waitable = {};
+    waitable.sa_handler = SIG_DFL;
+    sigemptyset(&waitable.sa_mask);
+    struct sigaction inherited = {};
+    sigaction(SIGCHLD, &waitable, &inherited);
+    const bool opens = probeSoundDevice();
+    sigaction(SIGCHLD, &inherited, nullptr);
+    return opens;
 }
 } // namespace
 

@@ -104,4 +104,49 @@ TEST(Platform, ASignalDuringTheDeviceProbeDoesNotCutItShort)
     EXPECT_EQ(variable("ALSOFT_DRIVERS"), std::optional<std::string>("null"))
         << "the interrupted wait was taken for a device that opens";
 }
+
+struct SigchldCase
+{
+    const char* what;
+    void (*handler)(int);
+    int flags;
+};
+
+extern "C" void ignoreChild(int)
+{
+}
+
+TEST(Platform, ProbesTheDeviceWhateverSigchldHandlingItInheritsAndPutsThatHandlingBack)
+{
+    const testing_support::TempDir folder;
+    const std::string config = folder.file("alsa.conf");
+    std::ofstream(config) << "[general]\ndrivers=alsa\n[alsa]\ndevice=no-such-device\n";
+    const ScopedVariable conf("ALSOFT_CONF", config);
+
+    // What a launcher may leave behind across exec: children reaped by the kernel
+    // (ignored, or not waited for), or a handler of its own.
+    const SigchldCase cases[] = {
+        {"ignored", SIG_IGN, 0},
+        {"not waited for", SIG_DFL, SA_NOCLDWAIT},
+        {"a handler", ignoreChild, SA_RESTART},
+    };
+    for (const SigchldCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ScopedVariable drivers("ALSOFT_DRIVERS", std::nullopt);
+        struct sigaction inherited = {};
+        inherited.sa_handler = c.handler;
+        inherited.sa_flags = c.flags;
+        struct sigaction previous = {};
+        ASSERT_EQ(sigaction(SIGCHLD, &inherited, &previous), 0);
+        Platform::useSilentAudioWithoutDevice();
+        struct sigaction after = {};
+        sigaction(SIGCHLD, &previous, &after);
+
+        EXPECT_EQ(variable("ALSOFT_DRIVERS"), std::optional<std::string>("null"))
+            << "a probe reaped before it was waited for was taken for a device that opens";
+        EXPECT_EQ(after.sa_handler, c.handler) << "the inherited handling was not put back";
+        EXPECT_EQ(after.sa_flags & SA_NOCLDWAIT, c.flags & SA_NOCLDWAIT);
+    }
+}
 } // namespace

@@ -14,6 +14,7 @@
 #   game_pid      the game's process, empty once it has been waited for
 #   window        the game's window id
 #   game_preload  the LD_PRELOAD meant for the game alone (the sanitizer build's)
+#   game_launcher a command that start_game runs the game through (none by default)
 #   helper_pids   further background processes of the script, ended at exit
 #
 # Every wait is bounded; nothing is retried until it passes.
@@ -27,6 +28,7 @@ xvfb_pid=
 game_pid=
 window=
 game_preload=
+game_launcher=()
 helper_pids=()
 
 # Lines of the game's error stream shown with a failure: sanitizer reports end there.
@@ -109,8 +111,8 @@ start_xvfb() {
 }
 
 # start_game <game> <working folder> [OpenAL config file]: starts the game
-# there, its streams in $work/game.out and $work/game.err. Without a config
-# file audio goes to OpenAL's null device.
+# there, through $game_launcher if set, its streams in $work/game.out and
+# $work/game.err. Without a config file audio goes to OpenAL's null device.
 start_game() {
     local game audio=()
     game=$(realpath "$1")
@@ -121,7 +123,7 @@ start_game() {
     fi
     (
         cd "$2" || exit 1
-        exec env "${audio[@]}" ${game_preload:+LD_PRELOAD="$game_preload"} "$game"
+        exec "${game_launcher[@]}" env "${audio[@]}" ${game_preload:+LD_PRELOAD="$game_preload"} "$game"
     ) >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }

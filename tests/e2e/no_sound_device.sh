@@ -5,9 +5,11 @@
 # the null driver: the title screen, a key into play, D held for two seconds,
 # then a close request that ends it with exit code 0 within the bound, and an
 # error stream that holds nothing a normal run does not print. Then the same
-# device named by a driver the player chose in ALSOFT_DRIVERS: the game keeps
-# that choice, so SFML reports that it cannot open the device, and Escape on
-# the title screen still ends it within the bound.
+# again up to Escape on the title screen, with the game started through a
+# launcher that ignores SIGCHLD. Last, the same device named by a driver the
+# player chose in ALSOFT_DRIVERS: the game keeps that choice, so SFML reports
+# that it cannot open the device, and Escape on the title screen still ends it
+# within the bound.
 #
 # usage: no_sound_device.sh <game> <close-request> <check-screen> <build folder> <exit bound in seconds>
 # Run from the repository root. The logs and shots stay in <build folder>/e2e-work/no-sound-device.
@@ -34,6 +36,21 @@ request_close
 closed=$(now_us)
 expect_exit "a close request during play" "$exit_bound"
 echo "it ended $((($(now_us) - closed) / 1000)) ms after the close request (bound: $exit_bound s)"
+expect_quiet
+echo "its error stream holds only what a normal run prints"
+
+# A launcher that ignores SIGCHLD hands that on to the game, whose check must
+# still find that the device cannot open: the title screen, Escape, and nothing
+# on the error stream that a normal run does not print.
+echo "started through a launcher that ignores SIGCHLD:"
+game_launcher=(perl -e '$SIG{CHLD} = "IGNORE"; exec @ARGV or die "cannot start $ARGV[0]: $!\n"')
+start_game "$game" "$root" "$work/alsoft.conf"
+game_launcher=()
+find_window
+focus_window
+poll 15 harness_title_shown || fail "the title screen did not show"
+press Escape
+expect_exit "Escape on the title screen" "$exit_bound"
 expect_quiet
 echo "its error stream holds only what a normal run prints"
 
