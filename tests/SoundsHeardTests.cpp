@@ -137,12 +137,27 @@ TEST_F(SoundsHeard, TheTitleScreenPlaysItsMusicOnceAtFullVolume)
 
 TEST_F(SoundsHeard, PlayStopsTheTitleMusicAndLoopsTheGameMusicAtATenthAndTheDrip)
 {
+    // Long enough to be still playing when play begins, so that only stopping it ends it there.
+    testing_support::writeTone(tree.file(titleMusic.path), 5.f, 1, 44100, titleMusic.frequency);
     {
         const testing_support::Pinned<Game> game = tree.buildGame();
-        testing_support::XEventSender events(game->scene.window.getSystemHandle());
-        events.keyPress("Return");
-        events.sync();
-        const testing_support::CloseRequestWatchdog closer(game->scene.window.getSystemHandle(), 1.5f);
+        const auto playing = [](const SoundPlayer& player) {
+            return [&player] { return player.music.getStatus() == sf::Music::Playing; };
+        };
+        // A player who starts once the title music plays, and closes the window
+        // once the game music has had time to loop.
+        const testing_support::EventScript player(
+            game->scene.window.getSystemHandle(),
+            [&](testing_support::XEventSender& events, const testing_support::EventScript::Waits& wait) {
+                if (!wait.until(playing(game->scene.menuMusic)) || !wait.seconds(0.5f))
+                    return;
+                events.keyPress("Return");
+                events.sync();
+                if (!wait.until(playing(game->scene.gameMusic)) || !wait.seconds(2.f))
+                    return;
+                events.closeRequest();
+                events.sync();
+            });
         game->run();
         ASSERT_FALSE(game->scene.window.isOpen());
         // Both go on until the game is gone; stopped here so the files can be played plainly after them.
@@ -153,20 +168,23 @@ TEST_F(SoundsHeard, PlayStopsTheTitleMusicAndLoopsTheGameMusicAtATenthAndTheDrip
     }
     const WaveFile played = recorder.played();
 
+    // Play begins where the title music stops. Edges are found to a few hundredths
+    // of a second, and the test's own stops of the two loops lie a thread's wake apart.
+    constexpr double edge = 0.1;
+    const std::vector<Stretch> title = heard(played, titleMusic);
+    ASSERT_EQ(title.size(), 1u) << "the title music, once; heard:" << describe(title);
+    const double playBegins = title[0].to;
+
     const std::vector<Stretch> music = heard(played, gameMusic);
     ASSERT_EQ(music.size(), 2u) << "the game music, then its file played plainly; heard:" << describe(music);
+    EXPECT_GT(music[0].from, playBegins - edge) << "the title music stops where the game music starts";
     EXPECT_GT(music[0].length(), 3 * gameMusic.seconds) << "it loops";
     expectLevels(levels(played, gameMusic, music[0]), levels(played, gameMusic, music[1]), 0.1, "the game music");
 
     const std::vector<Stretch> dripping = heard(played, drip);
     ASSERT_EQ(dripping.size(), 1u) << "heard:" << describe(dripping);
-    EXPECT_NEAR(dripping[0].from, music[0].from, 0.05) << "the drip starts with the game music";
-    EXPECT_NEAR(dripping[0].to, music[0].to, 0.05) << "and loops as long";
-
-    double title = 0.0;
-    for (const Stretch& stretch : heard(played, titleMusic))
-        title += stretch.length();
-    EXPECT_LT(title, 0.05) << "the title music stops when play begins";
+    EXPECT_NEAR(dripping[0].from, playBegins, edge) << "the drip starts as play begins";
+    EXPECT_NEAR(dripping[0].to, music[0].to, edge) << "and loops as long as the game music";
 }
 
 /// Puts the listener somewhere else while an audio object exists: the game never moves it.

@@ -16,18 +16,6 @@ Display* openDisplay()
         throw std::runtime_error("cannot open the X display");
     return display;
 }
-
-void sendCloseRequest(Display* display, Window window)
-{
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-}
 } // namespace
 
 XEventSender::XEventSender(sf::WindowHandle window)
@@ -44,7 +32,14 @@ XEventSender::~XEventSender()
 
 void XEventSender::closeRequest()
 {
-    sendCloseRequest(m_display, m_window);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = m_window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, m_window, False, NoEventMask, &event);
 }
 
 void XEventSender::keyPress(const std::string& keysym)
@@ -178,30 +173,54 @@ void XEventSender::sync()
     XSync(m_display, False);
 }
 
-CloseRequestWatchdog::CloseRequestWatchdog(sf::WindowHandle window, float seconds)
+EventScript::Waits::Waits(EventScript& script)
+    : m_script(script)
+{
+}
+
+bool EventScript::Waits::seconds(float seconds) const
+{
+    std::unique_lock<std::mutex> lock(m_script.m_mutex);
+    return !m_script.m_wake.wait_for(lock, std::chrono::duration<float>(seconds),
+                                     [this] { return m_script.m_cancelled; });
+}
+
+bool EventScript::Waits::until(const std::function<bool()>& happened) const
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!happened() && std::chrono::steady_clock::now() < giveUp)
+        if (!seconds(0.01f))
+            return false;
+    return true;
+}
+
+EventScript::EventScript(sf::WindowHandle window, Script script)
     : m_cancelled(false)
 {
-    m_thread = std::thread([this, window, seconds] {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return m_cancelled; }))
-            return;
-        // A connection of this thread's own: Xlib connections are not shared across threads here.
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr)
-            return;
-        sendCloseRequest(display, window);
-        XSync(display, False);
-        XCloseDisplay(display);
+    // The sender is made on the thread that uses it: Xlib connections are not shared across threads here.
+    m_thread = std::thread([this, window, script = std::move(script)] {
+        XEventSender events(window);
+        script(events, Waits(*this));
     });
 }
 
-CloseRequestWatchdog::~CloseRequestWatchdog()
+EventScript::~EventScript()
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_cancelled = true;
     }
-    m_wake.notify_one();
+    m_wake.notify_all();
     m_thread.join();
+}
+
+CloseRequestWatchdog::CloseRequestWatchdog(sf::WindowHandle window, float seconds)
+    : m_script(window, [seconds](XEventSender& events, const EventScript::Waits& wait) {
+        if (!wait.seconds(seconds))
+            return;
+        events.closeRequest();
+        events.sync();
+    })
+{
 }
 } // namespace testing_support

@@ -3,6 +3,7 @@
 #include <SFML/Window/WindowHandle.hpp>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,6 +54,45 @@ private:
     unsigned long m_time;
 };
 
+/// Plays a script against one window from a thread of its own, with a sender of
+/// its own: it waits for what the test shows it, then sends events, as a player
+/// would who watches and listens. Every wait ends early, and returns false, once
+/// the script is being destroyed; destroy it before the window.
+class EventScript
+{
+public:
+    /// The waits a script may make between its events.
+    class Waits
+    {
+    public:
+        /// Waits `seconds`; false when cut short.
+        bool seconds(float seconds) const;
+
+        /// Waits until `happened` holds, asking every 10 ms, but no more than 20 s: a
+        /// test whose awaited moment never comes goes on and fails on what it then
+        /// sees. False when cut short.
+        bool until(const std::function<bool()>& happened) const;
+
+    private:
+        friend class EventScript;
+        explicit Waits(EventScript& script);
+        EventScript& m_script;
+    };
+
+    using Script = std::function<void(XEventSender& events, const Waits& wait)>;
+
+    EventScript(sf::WindowHandle window, Script script);
+    ~EventScript();
+    EventScript(const EventScript&) = delete;
+    EventScript& operator=(const EventScript&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_cancelled;
+    std::thread m_thread;
+};
+
 /// Sends the window a close request once `seconds` have passed, unless destroyed
 /// before: a test whose events never arrive then ends instead of waiting on the
 /// title screen for ever. Destroy it before the window.
@@ -60,14 +100,8 @@ class CloseRequestWatchdog
 {
 public:
     CloseRequestWatchdog(sf::WindowHandle window, float seconds);
-    ~CloseRequestWatchdog();
-    CloseRequestWatchdog(const CloseRequestWatchdog&) = delete;
-    CloseRequestWatchdog& operator=(const CloseRequestWatchdog&) = delete;
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_cancelled;
-    std::thread m_thread;
+    EventScript m_script;
 };
 } // namespace testing_support
