@@ -1,7 +1,8 @@
 // One update of the committed house (a movement step, then the balloons) on
-// open floor and pressed against a wall, set against the 1/120 s frame budget;
-// and one frame drawn, set against drawing only the floor and the walls into
-// the same window. Run from the repository root under a display, e.g.
+// open floor and pressed against a wall, set against the frame budget of the
+// frame limit (1/120 s); and one frame drawn, set against drawing only the
+// floor and the walls into the same window. Run from the repository root under
+// a display, e.g.
 //   ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/SceneBench
 // Repetitions of all cases are interleaved by default. The render's CPU column
 // covers both frames of each pair (see registerRender).
@@ -27,7 +28,7 @@
 namespace
 {
 constexpr int stepsPerWalkCycle = 24; // 8 columns at 20 frames per second, 60 steps per second
-constexpr double frameBudgetMicroseconds = 1e6 / 120.0;
+constexpr double frameBudgetMicroseconds = 1e6 / frameRateLimit;
 constexpr double updateTargetPercent = 1.0;
 constexpr double renderTargetRatio = 1.3;
 

@@ -28,7 +28,7 @@ void Game::run()
 {
     sf::Clock clock;
     sf::Time accumulator = sf::Time::Zero;
-    scene.window.setFramerateLimit(120);
+    scene.window.setFramerateLimit(frameRateLimit);
 
     showMenu();
 

@@ -8,6 +8,9 @@
 /// The length of every simulation step: 1/60 second, held as 16,666 microseconds.
 extern const sf::Time fixedStep;
 
+/// The most frames a second the window shows, on the title screen and in play.
+inline constexpr unsigned int frameRateLimit = 120;
+
 /// The game: owns the scene, turns W, S, A, D into direction flags, shows the
 /// title screen and runs the fixed-step main loop until the window closes.
 class Game

@@ -65,8 +65,8 @@ inline constexpr PlacedPicture bathtub = {"bathtub", "src/Images/cenario/banheir
 inline constexpr PlacedPicture aquarium = {"aquarium", "src/Images/cenario/aquario.png", {15.f, 15.f, 1210.f, 480.f}};
 inline constexpr PlacedPicture fridge = {"fridge", "src/Images/cenario/geladeira.png", {15.f, 10.f, 945.f, 230.f}};
 
-/// Loaded with the house and never shown.
-inline constexpr PlacedPicture shadow = {"shadow", "src/Images/shadow.png", {1.f, 1.f, 0.f, 0.f}};
+/// Loaded with the house and never shown, so never placed either.
+inline constexpr const char* shadowPath = "src/Images/shadow.png";
 
 /// The fourteen pieces of furniture, in the order the scene declares them.
 inline constexpr const PlacedPicture* furniture[14] = {
@@ -88,11 +88,20 @@ inline constexpr PlacedPicture balloons[5] = {
     {"sink's balloon", "src/Images/lista_balao.png", {-2.f, -2.f, 380.f, 70.f}},
 };
 
+/// Where the scene puts the character's top-left corner in a window of width x
+/// height pixels: at its centre, the halves taken as integers before they become
+/// floats, so a 1241 x 721 window puts it where a 1240 x 720 one does.
+constexpr Point characterPlace(int width, int height)
+{
+    return {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+}
+
 /// The character's sheet (8 columns x 4 rows, one row a direction, 20 frames a
-/// second), at the centre of the 1240 x 720 window: the scene derives that place
-/// from its own size.
+/// second), where the scene puts it in the game's window.
 inline constexpr SheetGrid characterSheet = {8, 4, 20.f};
-inline constexpr PlacedPicture character = {"character", "src/Images/chara_original.png", {1.5f, 1.5f, 620.f, 360.f}};
+inline constexpr PlacedPicture character = {"character", "src/Images/chara_original.png",
+                                            {1.5f, 1.5f, characterPlace(windowWidth, windowHeight).x,
+                                             characterPlace(windowWidth, windowHeight).y}};
 
 /// The tools in play by slot; slot k shows picture toolsInPlay[k] + 1.
 inline constexpr Placement tools[toolSlotCount] = {

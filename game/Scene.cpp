@@ -74,7 +74,7 @@ Scene::Scene(int width_, int height_)
     , bathtub(pathOf(&Scene::bathtub))
     , aquarium(pathOf(&Scene::aquarium))
     , fridge(pathOf(&Scene::fridge))
-    , shadow(Layout::shadow.path)
+    , shadow(Layout::shadowPath)
     , menuMusic(Sounds::titleMusic.path, 1)
     , gameMusic(Sounds::gameMusic.path, 1)
     , waterDrip(Sounds::waterDrip.path, 0)
@@ -89,9 +89,8 @@ Scene::Scene(int width_, int height_)
         place((this->*piece.member).sprite, piece.picture->placement);
     for (std::size_t k = 0; k < std::size(balloons); ++k)
         place(balloons[k].sprite, Layout::balloons[k].placement);
-    // The character's place halves the size as integers before converting to float.
-    place(player.sprite, {Layout::character.placement.scaleX, Layout::character.placement.scaleY,
-                          static_cast<float>(width / 2), static_cast<float>(height / 2)});
+    const Point centre = Layout::characterPlace(width, height);
+    place(player.sprite, {Layout::character.placement.scaleX, Layout::character.placement.scaleY, centre.x, centre.y});
 
     waterDrip.sound.setPosition(Sounds::dripStart.x, 0.f, Sounds::dripStart.y);
     waterDrip.sound.setRelativeToListener(true);

@@ -15,6 +15,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -134,6 +136,28 @@ inline constexpr HousePiece housePieces[] = {
     {&Scene::aquarium, &Layout::aquarium, false},
     {&Scene::fridge, &Layout::fridge, false},
 };
+
+/// Whether `order` lists each piece of the house exactly once, but for the pieces
+/// of `leftOut`, which it does not list: the compile-time check of an order that
+/// a source fixes, so that a piece listed twice cannot stand in for a missing one.
+template <std::size_t N>
+constexpr bool listsEachPieceOnce(const HousePiece* const (&order)[N], std::initializer_list<TexturedSprite Scene::*> leftOut)
+{
+    for (const HousePiece& piece : housePieces)
+    {
+        int expected = 1;
+        for (TexturedSprite Scene::*member : leftOut)
+            if (member == piece.member)
+                expected = 0;
+        int listed = 0;
+        for (const HousePiece* entry : order)
+            if (entry == &piece)
+                ++listed;
+        if (listed != expected)
+            return false;
+    }
+    return true;
+}
 
 /// The table's entry for `member`. Asked for in a constant, a member missing from the
 /// table does not compile; at run time it throws std::logic_error.

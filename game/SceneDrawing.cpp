@@ -10,19 +10,23 @@
 namespace
 {
 // The drawing order is the game's design, and tested: a later picture covers an earlier one.
-constexpr TexturedSprite Scene::*furnitureDrawn[] = {
-    &Scene::bookshelf, &Scene::sofa, &Scene::fountain, &Scene::gnome, &Scene::sink,   &Scene::hose,    &Scene::bathtub,
-    &Scene::aquarium,  &Scene::bed,  &Scene::fridge,   &Scene::table, &Scene::plant,  &Scene::kitchen, &Scene::vase,
+constexpr const HousePiece* furnitureDrawn[] = {
+    &housePiece(&Scene::bookshelf), &housePiece(&Scene::sofa),    &housePiece(&Scene::fountain),
+    &housePiece(&Scene::gnome),     &housePiece(&Scene::sink),    &housePiece(&Scene::hose),
+    &housePiece(&Scene::bathtub),   &housePiece(&Scene::aquarium), &housePiece(&Scene::bed),
+    &housePiece(&Scene::fridge),    &housePiece(&Scene::table),   &housePiece(&Scene::plant),
+    &housePiece(&Scene::kitchen),   &housePiece(&Scene::vase),
 };
-static_assert(std::size(furnitureDrawn) == std::size(Layout::furniture), "every piece of furniture is drawn");
+static_assert(listsEachPieceOnce(furnitureDrawn, {&Scene::floor, &Scene::walls}),
+              "every piece of furniture is drawn, once, between the floor and the walls");
 } // namespace
 
 void Scene::render()
 {
     clearWindow();
     window.draw(floor.sprite);
-    for (TexturedSprite Scene::*piece : furnitureDrawn)
-        window.draw((this->*piece).sprite);
+    for (const HousePiece* piece : furnitureDrawn)
+        window.draw((this->*piece->member).sprite);
     window.draw(player.sprite);
     for (const SpriteAnimation& balloon : balloons)
         window.draw(balloon.sprite);

@@ -1,10 +1,7 @@
-// Obstacle and tool tests of the character, and the water balloons they open.
+// Obstacle and tool tests of the character.
 #include "Scene.hpp"
 
 #include "Collision.hpp"
-#include "Layout.hpp"
-
-#include <iterator>
 
 namespace
 {
@@ -17,22 +14,7 @@ constexpr const HousePiece* obstacles[] = {
     &housePiece(&Scene::plant),     &housePiece(&Scene::hose),     &housePiece(&Scene::bathtub),
     &housePiece(&Scene::aquarium),  &housePiece(&Scene::fridge),   &housePiece(&Scene::walls),
 };
-static_assert(std::size(obstacles) == std::size(housePieces) - 1, "everything but the floor is an obstacle");
-
-// Balloon k opens beside water object k.
-constexpr TexturedSprite Scene::*waterObjects[] = {
-    &Scene::aquarium, &Scene::fountain, &Scene::hose, &Scene::bathtub, &Scene::sink,
-};
-constexpr bool waterObjectsMatchTheLayout()
-{
-    if (std::size(waterObjects) != std::size(Layout::waterObjects))
-        return false;
-    for (std::size_t k = 0; k < std::size(waterObjects); ++k)
-        if (housePiece(waterObjects[k]).picture != Layout::waterObjects[k])
-            return false;
-    return true;
-}
-static_assert(waterObjectsMatchTheLayout(), "the water objects are the layout's, in its order");
+static_assert(listsEachPieceOnce(obstacles, {&Scene::floor}), "everything but the floor is an obstacle, once");
 } // namespace
 
 bool Scene::hitsFurniture()
@@ -65,20 +47,4 @@ bool Scene::hitsTool()
         return true;
     }
     return false;
-}
-
-void Scene::updateBalloons(sf::Time dt)
-{
-    for (std::size_t k = 0; k < std::size(waterObjects); ++k)
-    {
-        if (player.intersects((this->*waterObjects[k]).sprite))
-        {
-            // Opens over every column of its one-row sheet and holds the last.
-            balloons[k].update(0, dt, true, Layout::balloonSheet.columns);
-            return;
-        }
-    }
-    // Closing shows column 0 only; each balloon keeps its column and time.
-    for (SpriteAnimation& balloon : balloons)
-        balloon.setFrame(0, 0);
 }

@@ -129,7 +129,7 @@ void writeHouse(const TempDir& folder)
                [](unsigned int x, unsigned int) { return x < 20 ? balloonColour : openBalloonColour; });
     for (const Furniture& piece : furniture)
         writeSolidImage(folder.file(piece.path), piece.width, piece.height, piece.colour);
-    writeSolidImage(folder.file(Layout::shadow.path), 60, 60, shadowColour);
+    writeSolidImage(folder.file(Layout::shadowPath), 60, 60, shadowColour);
 
     // The tools in play are 6 x 6 texels, apart from picture 3 (32 x 10), which
     // reaches over the bathtub and under the walls. The six out of play would

@@ -178,7 +178,7 @@ TEST(SceneObstacleHitsFurniture, FloorShadowBalloonsAndToolsAreNotFurniture)
     addStripedPieces(tree);
     addTools(tree);
     tree.addSolidPicture(Layout::floor.path);
-    tree.addSolidPicture(Layout::shadow.path);
+    tree.addSolidPicture(Layout::shadowPath);
     auto scene = tree.buildScene();
     parkEverything(*scene);
 

@@ -14,7 +14,7 @@ PictureList::PictureList()
     m_pictures.push_back({Layout::character.path, FigureArt::characterSheet()});
     m_pictures.push_back({Layout::balloons[0].path, FigureArt::balloonSheet(false)});
     m_pictures.push_back({Layout::balloons[2].path, FigureArt::balloonSheet(true)});
-    m_pictures.push_back({Layout::shadow.path, FigureArt::shadow()});
+    m_pictures.push_back({Layout::shadowPath, FigureArt::shadow()});
     m_pictures.push_back({Layout::floor.path, HouseArt::floor()});
     m_pictures.push_back({Layout::walls.path, HouseArt::walls()});
     m_pictures.push_back({Layout::bookshelf.path, HouseArt::bookshelf()});

@@ -84,7 +84,7 @@ Canvas sprites(const PictureList& pictures)
         if (x > 1300.f)
             break;
     }
-    const Canvas& shadow = pictures.find(Layout::shadow.path);
+    const Canvas& shadow = pictures.find(Layout::shadowPath);
     preview.drawSprite(shadow, whole(shadow), 1200.f, 420.f, 4.f, 4.f);
     return preview;
 }
