@@ -51,7 +51,7 @@ std::vector<SheetCase> everyPicture()
         {Layout::character.path, columns(Layout::characterSheet), rows(Layout::characterSheet)},
         {Layout::balloons[0].path, columns(Layout::balloonSheet), rows(Layout::balloonSheet)},
         {Layout::balloons[2].path, columns(Layout::balloonSheet), rows(Layout::balloonSheet)},
-        {Layout::shadow.path, 1, 1},
+        {Layout::shadowPath, 1, 1},
         {Layout::floor.path, 1, 1},
         {Layout::walls.path, 1, 1},
     };
@@ -147,6 +147,73 @@ TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
     }
     EXPECT_FALSE(sameArea(sheet, {0, RowDown * h, w, h}, {0, RowUp * h, w, h})) << "walking down and up look alike";
     EXPECT_FALSE(sameArea(sheet, {0, RowLeft * h, w, h}, {0, RowRight * h, w, h})) << "walking left and right look alike";
+}
+
+/// What the head of one frame shows of the face: how many texels of skin its upper
+/// half holds, and how far their middle lies from the middle of everything drawn
+/// there (hair, face, outline), in texels, negative to the left.
+struct Face
+{
+    int skin;
+    float offset;
+};
+
+/// Skin is light and warm: the face, its cheeks and shading; not hair, eyes or outline.
+bool isSkin(sf::Color c)
+{
+    return c.a > 0 && c.r >= 200 && c.g >= 140 && c.b >= 100 && c.r >= c.b + 40;
+}
+
+Face faceIn(const sf::Image& sheet, sf::IntRect frame)
+{
+    int skin = 0;
+    int drawn = 0;
+    float skinX = 0.f;
+    float drawnX = 0.f;
+    for (int y = frame.top; y < frame.top + frame.height / 2; ++y)
+        for (int x = frame.left; x < frame.left + frame.width; ++x)
+        {
+            const sf::Color c = sheet.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y));
+            if (c.a == 0)
+                continue;
+            ++drawn;
+            drawnX += static_cast<float>(x);
+            if (isSkin(c))
+            {
+                ++skin;
+                skinX += static_cast<float>(x);
+            }
+        }
+    if (skin == 0)
+        return {0, 0.f};
+    return {skin, skinX / static_cast<float>(skin) - drawnX / static_cast<float>(drawn)};
+}
+
+// Seen from above, walking down shows the face, walking up the back of the head,
+// and walking sideways the face turned the way of the walk.
+TEST(AssetConstraint, CharacterFacesTheWayEachRowWalks)
+{
+    const sf::Image sheet = loadImage(committedFile(Layout::character.path));
+    const SheetGrid& grid = Layout::characterSheet;
+    const int w = static_cast<int>(sheet.getSize().x) / grid.columns;
+    const int h = static_cast<int>(sheet.getSize().y) / grid.rows;
+    for (int column = 0; column < grid.columns; ++column)
+    {
+        SCOPED_TRACE("column " + std::to_string(column));
+        const auto face = [&](int row) { return faceIn(sheet, {column * w, row * h, w, h}); };
+        const Face down = face(RowDown);
+        const Face up = face(RowUp);
+        const Face left = face(RowLeft);
+        const Face right = face(RowRight);
+
+        EXPECT_GT(down.skin, w * h / 32) << "walking down, the face shows";
+        EXPECT_LT(std::fabs(down.offset), 1.f) << "walking down, the face looks straight ahead";
+        EXPECT_LT(up.skin * 5, down.skin) << "walking up, the back of the head shows";
+        EXPECT_GT(left.skin * 2, down.skin) << "walking left, the face shows in profile";
+        EXPECT_LT(left.offset, -1.f) << "walking left, the face is turned left";
+        EXPECT_GT(right.skin * 2, down.skin) << "walking right, the face shows in profile";
+        EXPECT_GT(right.offset, 1.f) << "walking right, the face is turned right";
+    }
 }
 
 // The game shows column 0 beside every water object whenever none is touched, so a

@@ -1,5 +1,6 @@
 #include "Layout.hpp"
 #include "Game.hpp"
+#include "SceneFixture.hpp"
 #include "Files.hpp"
 #include "Pinned.hpp"
 #include "Printers.hpp"
@@ -25,9 +26,9 @@
 namespace
 {
 using testing_support::Pinned;
+using testing_support::stepDistance;
 using Key = sf::Keyboard::Key;
 
-constexpr float stepPixels = 200.f * 0.016666f; // the house's speed times one fixed step
 
 /// A tree with only the pictures these tests look at: a plain character sheet
 /// (8 x 4 frames of 16 x 16), a small aquarium and the aquarium's balloon sheet
@@ -207,8 +208,8 @@ TEST_F(GameTest, UpdateWalksOnlyTheFirstHeldOfWSAD)
 
         EXPECT_EQ(game->scene.player.row, c.row);
         EXPECT_EQ(game->scene.lastDirection, c.direction);
-        EXPECT_NEAR(floorPosition().x - before.x, c.move.x * stepPixels, 1e-3f);
-        EXPECT_NEAR(floorPosition().y - before.y, c.move.y * stepPixels, 1e-3f);
+        EXPECT_NEAR(floorPosition().x - before.x, c.move.x * stepDistance(), 1e-3f);
+        EXPECT_NEAR(floorPosition().y - before.y, c.move.y * stepDistance(), 1e-3f);
     }
 }
 
@@ -238,7 +239,7 @@ TEST_F(GameTest, PressAndReleaseDrainedTogetherTakeNoStep)
     game->handleKey(sf::Keyboard::W, false);
     game->update(fixedStep);
     EXPECT_EQ(game->scene.lastDirection, DirectionRight);
-    EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f);
+    EXPECT_NEAR(floorPosition().x - before.x, -stepDistance(), 1e-3f);
 }
 
 TEST_F(GameTest, UpdateStepsByTheTimeItIsGiven)
@@ -286,7 +287,7 @@ TEST_F(GameTest, EveryPassDrawsTheSceneAsItStandsAndOnlyAPassPastTheStepUpdatesF
     const sf::Vector2f before = floorPosition();
     game->runPass(accumulator, sf::microseconds(16667));
     const sf::Image stepped = testing_support::captureWindow(scene.window);
-    EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f);
+    EXPECT_NEAR(floorPosition().x - before.x, -stepDistance(), 1e-3f);
     EXPECT_TRUE(testing_support::samePixels(stepped, current())) << "the frame of an updating pass";
 
     // Not past the step: no update, and still a frame, of the scene as it stands now.
@@ -365,7 +366,7 @@ TEST_F(GamePlayEventTest, AHeldKeyWalksOnWhenTheFocusGoesAndComesBack)
     const sf::Vector2f before = floorPosition();
     game->update(fixedStep);
     EXPECT_EQ(game->scene.lastDirection, DirectionRight) << "D is still held";
-    EXPECT_NEAR(floorPosition().x - before.x, -stepPixels, 1e-3f) << "and the house goes on scrolling";
+    EXPECT_NEAR(floorPosition().x - before.x, -stepDistance(), 1e-3f) << "and the house goes on scrolling";
 }
 
 /// A game on the committed tree whose window gets X events queued by the test,

@@ -3,6 +3,7 @@
 #include "Layout.hpp"
 #include "Numbering.hpp"
 #include "Scene.hpp"
+#include "SceneFixture.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -25,16 +26,12 @@ namespace
 {
 using testing_support::committedFile;
 using testing_support::loadImage;
+using testing_support::stepDistance;
 
 const sf::Vector2f startPlace(Layout::character.placement.x, Layout::character.placement.y);
 // The character's top-left corner reaches these house pixels at the scroll bounds.
 const float scrollRight = startPlace.x - Scene::floorLeftmost;
 const float scrollBottom = startPlace.y - Scene::floorTopmost;
-/// Pixels per movement step; a function, since the step is set up in another file.
-float stepLength()
-{
-    return Scene::walkSpeed * fixedStep.asSeconds();
-}
 
 /// The side of the character on screen: one frame of its sheet at its scale.
 float characterSide()
@@ -235,10 +232,10 @@ class Walkable
 public:
     explicit Walkable(const World& world)
         : m_world(world)
-        , m_firstColumn(-static_cast<int>(std::floor(startPlace.x / stepLength())))
-        , m_lastColumn(static_cast<int>(std::floor((scrollRight - startPlace.x) / stepLength())))
-        , m_firstRow(-static_cast<int>(std::floor(startPlace.y / stepLength())))
-        , m_lastRow(static_cast<int>(std::floor((scrollBottom - startPlace.y) / stepLength())))
+        , m_firstColumn(-static_cast<int>(std::floor(startPlace.x / stepDistance())))
+        , m_lastColumn(static_cast<int>(std::floor((scrollRight - startPlace.x) / stepDistance())))
+        , m_firstRow(-static_cast<int>(std::floor(startPlace.y / stepDistance())))
+        , m_lastRow(static_cast<int>(std::floor((scrollBottom - startPlace.y) / stepDistance())))
         , m_reached(static_cast<std::size_t>(columns() * rows()), false)
     {
         std::deque<sf::Vector2i> queue{sf::Vector2i(0, 0)};
@@ -321,7 +318,7 @@ private:
     }
     static sf::Vector2f placeOf(sf::Vector2i cell)
     {
-        return startPlace + sf::Vector2f(static_cast<float>(cell.x) * stepLength(), static_cast<float>(cell.y) * stepLength());
+        return startPlace + sf::Vector2f(static_cast<float>(cell.x) * stepDistance(), static_cast<float>(cell.y) * stepDistance());
     }
     bool isFree(sf::Vector2f place) const
     {
@@ -381,7 +378,7 @@ TEST_F(HouseReachability, WalkingIntoEachToolFindsABandAtLeast24PixelsWide)
         for (int d = 0; d < 4; ++d)
         {
             const float width = static_cast<float>(walkable.widestLaneRun(tools[t].bounds, directions[d], clearAt)) *
-                                stepLength();
+                                stepDistance();
             widest = std::max(widest, width);
             widths << (d == 0 ? "" : ", ") << approaches[d] << " " << width << " px";
         }

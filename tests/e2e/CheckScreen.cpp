@@ -30,7 +30,19 @@ constexpr int windowWidth = Layout::windowWidth;
 constexpr int windowHeight = Layout::windowHeight;
 constexpr int tolerance = 3; // blending may round a channel differently from this program
 
-using Layout::titlePictures;
+/// Where the title screen shows its pictures, back to front, written out here
+/// rather than read from the layout that the title screen itself reads, so that
+/// a wrong number there shows on the screen and fails.
+struct TitlePicture
+{
+    const char* path;
+    Placement placement;
+};
+const TitlePicture titlePictures[3] = {
+    {Layout::titleSplash.path, {0.3f, 0.3f, 80.f, 60.f}},
+    {Layout::titleEmblem.path, {1.f, 1.f, 255.f, 210.f}},
+    {Layout::titleMenu.path, {1.f, 1.f, 500.f, 120.f}},
+};
 const PlacedPicture& characterSheet = Layout::character;
 constexpr int sheetColumns = Layout::characterSheet.columns;
 constexpr int sheetRows = Layout::characterSheet.rows;
@@ -89,8 +101,8 @@ int checkTitle(const std::string& shotPath, const std::string& root)
         return 1;
     }
     std::vector<sf::Image> pictures;
-    for (const PlacedPicture* picture : titlePictures)
-        pictures.push_back(load(root + "/" + picture->path));
+    for (const TitlePicture& picture : titlePictures)
+        pictures.push_back(load(root + "/" + picture.path));
 
     // Every second pixel, skipping those a picture's edge or texel edge makes ambiguous.
     constexpr int noPicture = -1;
@@ -105,7 +117,7 @@ int checkTitle(const std::string& shotPath, const std::string& root)
             bool unsure = false;
             for (int p = 0; p < 3; ++p)
             {
-                const Placement& placed = titlePictures[p]->placement;
+                const Placement& placed = titlePictures[p].placement;
                 const sf::Vector2u size = pictures[p].getSize();
                 const int tx = texelAt(x, placed.x, placed.scaleX, static_cast<int>(size.x), unsure);
                 const int ty = texelAt(y, placed.y, placed.scaleY, static_cast<int>(size.y), unsure);

@@ -18,11 +18,17 @@
 
 namespace testing_support
 {
-/// The character's sheet in a fixture tree: 8 x 4 frames of 16 x 16 opaque texels,
-/// so on screen (scale 1.5) the character covers these window pixels.
-const sf::FloatRect fixtureCharacterBounds(620.f, 360.f, 24.f, 24.f);
+/// The side of a frame of the character's sheet in a fixture tree, in texels: the
+/// sheet is the game's grid of such frames, every texel opaque.
+constexpr unsigned int fixtureFrameSide = 16;
 
-/// How far one walking step scrolls the house, in pixels.
+/// Where the fixture's character covers the window, at its place and scale.
+const sf::FloatRect fixtureCharacterBounds(Layout::character.placement.x, Layout::character.placement.y,
+                                           fixtureFrameSide * Layout::character.placement.scaleX,
+                                           fixtureFrameSide * Layout::character.placement.scaleY);
+
+/// How far one walking step scrolls the house, in pixels: 200 a second. A function,
+/// since the step is set up in another file.
 inline float stepDistance()
 {
     return 200.f * fixedStep.asSeconds();
@@ -44,17 +50,19 @@ private:
     std::streambuf* m_previous;
 };
 
-/// A working folder holding only the character sheet, both balloon sheets and a
-/// one-second footstep; every other asset is missing (an empty picture touches
+/// A working folder holding only the character sheet, both balloon sheets (frames
+/// of 4 x 4 opaque texels) and a one-second footstep; every other asset is missing (an empty picture touches
 /// nothing) until a test adds it, so each case lays out just what it needs.
 class SceneFixture
 {
 public:
     SceneFixture()
     {
-        writeSolidImage(file(Layout::character.path), 8 * 16, 4 * 16, sf::Color::White);
-        writeSolidImage(file(Layout::balloons[2].path), 5 * 4, 4, sf::Color::White);
-        writeSolidImage(file(Layout::balloons[0].path), 5 * 4, 4, sf::Color::White);
+        const SheetGrid& character = Layout::characterSheet;
+        writeSolidImage(file(Layout::character.path), character.columns * fixtureFrameSide,
+                        character.rows * fixtureFrameSide, sf::Color::White);
+        for (const char* balloons : {Layout::balloons[0].path, Layout::balloons[2].path})
+            writeSolidImage(file(balloons), Layout::balloonSheet.columns * 4, 4, sf::Color::White);
         // Long enough that a play is still going on when the step that started it returns.
         writeTone(file(Sounds::footstep.path), 1.f);
     }
