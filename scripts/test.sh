@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages cmake make g++ pkg-config libsfml-dev libopenal-dev libgtest-dev libbenchmark-dev \
-    xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick sox libx11-dev
+    xvfb xauth libgl1-mesa-dri x11-utils xdotool imagemagick libx11-dev
 
 jobs=$(nproc)
 
