@@ -111,14 +111,23 @@ expect_running "the start of play"
 echo "Return started play"
 
 # Walking: right, up, then both at once (up wins). With the pictures intact the
-# house must scroll the other way; without them there is nothing to see move.
+# house must scroll the other way, and the keys stay down until it has, however
+# slowly the game runs; without them there is nothing to see move.
 previous=play
+scrolled() {
+    shoot "$name-held" &&
+        "$check_screen" scroll "$screens/$previous.png" "$screens/$name-held.png" "$way" >"$work/last-check"
+}
 for walk in "d:left" "w:down" "d w:"; do
     keys=${walk%%:*} way=${walk#*:} name="walk-${walk%%:*}"
     name=${name// /-}
     # shellcheck disable=SC2086 # the keys are meant to split
     hold $keys
-    sleep 0.8
+    if $pictures_intact && [ -n "$way" ]; then
+        poll 20 scrolled || { cat "$work/last-check"; fail "holding $keys did not scroll the house $way"; }
+    else
+        sleep 0.8
+    fi
     expect_running "walking with $keys held"
     # shellcheck disable=SC2086
     release $keys
