@@ -6,9 +6,13 @@
 //       the character's picture at the window centre, showing a frame of sheet row <row>
 //   velmora_check_screen same <a.png> <b.png>
 //       the two shots are identical
-//   velmora_check_screen scroll <before.png> <after.png> left|right|up|down [<most pixels>]
-//       the house moved that way between the shots, and only that way; and, when
-//       <most pixels> is given, by no more than that many pixels
+//   velmora_check_screen blocked <a.png> <b.png>
+//       the character walked on the spot between the shots: the middle of the
+//       window, where it stands, changed while the house around it stayed exactly
+//       as it was
+//   velmora_check_screen scroll <before.png> <after.png> left|right|up|down [at-least <pixels>] [at-most <pixels>]
+//       the house moved that way between the shots, and only that way, by 10
+//       pixels or more; and by at least and at most as many pixels as given
 //
 // Exit code 0 when the check holds, 1 when it does not, 2 on bad use.
 #include "Layout.hpp"
@@ -17,6 +21,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -247,7 +252,33 @@ bool nearCharacter(int x, int y)
     return x >= 540 && x < 1000 && y >= 280 && y < 560;
 }
 
-int checkScroll(const std::string& beforePath, const std::string& afterPath, const std::string& way, double most)
+int checkBlocked(const std::string& aPath, const std::string& bPath)
+{
+    const Pixels a(load(aPath));
+    const Pixels b(load(bPath));
+    if (a.width != b.width || a.height != b.height)
+    {
+        std::printf("blocked: the shots differ in size\n");
+        return 1;
+    }
+    int houseChanged = 0;
+    int characterChanged = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                ++(nearCharacter(x, y) ? characterChanged : houseChanged);
+    std::printf("blocked: %d pixels of the character changed, %d of the house\n", characterChanged, houseChanged);
+    return characterChanged > 0 && houseChanged == 0 ? 0 : 1;
+}
+
+/// How far a scroll must go, in pixels; a negative most is no bound.
+struct ScrollBounds
+{
+    double least = 10.0;
+    double most = -1.0;
+};
+
+int checkScroll(const std::string& beforePath, const std::string& afterPath, const std::string& way, ScrollBounds bounds)
 {
     const Pixels before(load(beforePath));
     const Pixels after(load(afterPath));
@@ -295,36 +326,35 @@ int checkScroll(const std::string& beforePath, const std::string& afterPath, con
         return valid >= 100 ? static_cast<double>(matched) / valid : 0.0;
     };
 
-    // Shifts along either axis only: any other movement explains too little. The
-    // reach covers the longest walk measured: from the start to the floor's bound, 615 pixels.
-    constexpr int reach = 700;
-    double best = -1.0;
-    sf::Vector2i bestShift;
-    for (int axis = 0; axis < 2; ++axis)
-        for (int d = -reach; d <= reach; ++d)
-        {
-            const sf::Vector2i shift = axis == 0 ? sf::Vector2i(d, 0) : sf::Vector2i(0, d);
-            const double fraction = explained(shift.x, shift.y);
-            if (fraction > best)
-            {
-                best = fraction;
-                bestShift = shift;
-            }
-        }
-    const double still = explained(0, 0);
-    std::printf("scroll: best shift (%d, %d) explains %.1f%% of the house's edge points; no shift explains %.1f%%\n",
-                bestShift.x, bestShift.y, 100.0 * best, 100.0 * still);
-
+    // Shifts the way asked only: a shift that way which explains nine points in
+    // ten rules out any other movement. The reach covers the longest walk
+    // measured: from the start to the floor's bound, 615 pixels.
     const sf::Vector2i unit = way == "left"    ? sf::Vector2i(-1, 0)
                               : way == "right" ? sf::Vector2i(1, 0)
                               : way == "up"    ? sf::Vector2i(0, -1)
                                                : sf::Vector2i(0, 1);
-    const int along = bestShift.x * unit.x + bestShift.y * unit.y;
-    const bool onAxis = unit.x == 0 ? bestShift.x == 0 : bestShift.y == 0;
-    const bool withinMost = most < 0.0 || along <= most;
-    if (most >= 0.0)
-        std::printf("scroll: %d pixels %s, at most %.1f allowed\n", along, way.c_str(), most);
-    return best >= 0.9 && onAxis && along >= 10 && still < best - 0.1 && withinMost ? 0 : 1;
+    constexpr int reach = 700;
+    double best = -1.0;
+    int along = 0;
+    for (int d = 0; d <= reach; ++d)
+    {
+        const double fraction = explained(d * unit.x, d * unit.y);
+        if (fraction > best)
+        {
+            best = fraction;
+            along = d;
+        }
+    }
+    const double still = explained(0, 0);
+    std::printf("scroll: the best shift %s, %d pixels, explains %.1f%% of the house's edge points; no shift explains "
+                "%.1f%%\n",
+                way.c_str(), along, 100.0 * best, 100.0 * still);
+    const bool withinMost = bounds.most < 0.0 || along <= bounds.most;
+    std::printf("scroll: at least %.1f pixels wanted", bounds.least);
+    if (bounds.most >= 0.0)
+        std::printf(", at most %.1f allowed", bounds.most);
+    std::printf("\n");
+    return best >= 0.9 && along >= bounds.least && still < best - 0.1 && withinMost ? 0 : 1;
 }
 } // namespace
 
@@ -337,9 +367,26 @@ int main(int argc, char** argv)
         return checkCharacter(args[1], args[2], std::atoi(args[3].c_str()));
     if (args.size() == 3 && args[0] == "same")
         return checkSame(args[1], args[2]);
-    if ((args.size() == 4 || args.size() == 5) && args[0] == "scroll" &&
+    if (args.size() == 3 && args[0] == "blocked")
+        return checkBlocked(args[1], args[2]);
+    if (args.size() >= 4 && args.size() % 2 == 0 && args[0] == "scroll" &&
         (args[3] == "left" || args[3] == "right" || args[3] == "up" || args[3] == "down"))
-        return checkScroll(args[1], args[2], args[3], args.size() == 5 ? std::atof(args[4].c_str()) : -1.0);
+    {
+        ScrollBounds bounds;
+        bool known = true;
+        for (std::size_t k = 4; k + 1 < args.size(); k += 2)
+        {
+            const double pixels = std::atof(args[k + 1].c_str());
+            if (args[k] == "at-least")
+                bounds.least = std::max(bounds.least, pixels);
+            else if (args[k] == "at-most")
+                bounds.most = pixels;
+            else
+                known = false;
+        }
+        if (known)
+            return checkScroll(args[1], args[2], args[3], bounds);
+    }
     std::fprintf(stderr, "usage: see the top of CheckScreen.cpp\n");
     return 2;
 }

@@ -5,8 +5,8 @@
 # window), watched through screenshots (ImageMagick's import) and ended with a
 # real close request.
 #
-# A script sets `close_request` (and `check_screen` for expect_still) to the
-# helpers' paths, calls harness_begin, start_xvfb, start_game and find_window,
+# A script sets `close_request` (and `check_screen` for the checks of shots) to
+# the helpers' paths, calls harness_begin, start_xvfb, start_game and find_window,
 # and then plays. These globals are shared with it:
 #   work          this run's folder: logs, the display number, the game's streams
 #   screens       where shoot puts its pictures (defaults to $work; may be set before)
@@ -259,6 +259,30 @@ start_play() {
     enter_play
 }
 harness_play_shown() { shoot play && shots_differ title play; }
+
+# until_seen <what> <check> [<argument>...]: runs the check until it holds, for
+# at most 20 s, however slowly the game runs; fails the run with <what> if it
+# never does.
+until_seen() {
+    local what=$1
+    shift
+    poll 20 "$@" || { cat "$work/last-check"; fail "$what"; }
+}
+
+# scrolled_since <before> <shot> <way> <pixels>: a new shot <shot> shows the
+# house scrolled at least <pixels> that way (left, right, up, down) since the
+# shot <before>, and only that way.
+scrolled_since() {
+    shoot "$2" &&
+        "$check_screen" scroll "$screens/$1.png" "$screens/$2.png" "$3" at-least "$4" >"$work/last-check"
+}
+
+# walking_on_the_spot <shot>: two new shots in a row, <shot>-a and <shot>-b, show
+# the character walking while the house stays still: something stops it.
+walking_on_the_spot() {
+    shoot "$1-a" && shoot "$1-b" &&
+        "$check_screen" blocked "$screens/$1-a.png" "$screens/$1-b.png" >"$work/last-check"
+}
 
 # shots_differ <a> <b>: the two named shots differ (a failing comparison is not a difference).
 shots_differ() {

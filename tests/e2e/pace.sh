@@ -10,7 +10,9 @@
 # plant lies 58 pixels to the right of the character, so: D runs into the plant;
 # W takes the character up clear of it (somewhere between 28 and 340 pixels);
 # S brings it down onto the plant's top; and from there D has 555 pixels of bare
-# floor before the house stops scrolling (the floor's x stops at -615).
+# floor before the house stops scrolling (the floor's x stops at -615). Each
+# move into place holds its key until the screen shows it done, however slowly
+# the game runs.
 #
 # usage: pace.sh <game> <close-request> <check-screen> <build folder>
 # Run from the repository root.
@@ -33,9 +35,15 @@ press Return
 poll 10 harness_play_shown || fail "Return did not start play"
 
 # Into place: into the plant, up clear of it, down onto its top.
-press d 0.45
-press w 0.3
-press s 0.5
+hold d
+until_seen "D did not lead into the plant" walking_on_the_spot at-plant
+release d
+hold w
+until_seen "W did not lead up clear of the plant" scrolled_since at-plant-b clear down 40
+release w
+hold s
+until_seen "S did not lead down onto the plant" walking_on_the_spot on-plant
+release s
 sleep 0.1
 shoot before
 
@@ -51,7 +59,7 @@ shoot after
 
 most=$(awk -v held="$((up - down))" -v speed="$speed" 'BEGIN { printf "%.1f", 1.1 * speed * held / 1e6 }')
 echo "D held for $(((up - down) / 1000)) ms: the house may scroll at most $most pixels"
-"$check_screen" scroll "$screens/before.png" "$screens/after.png" left "$most" ||
+"$check_screen" scroll "$screens/before.png" "$screens/after.png" left at-most "$most" ||
     fail "the house did not scroll left, or further than its pace allows"
 
 request_close

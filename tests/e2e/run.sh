@@ -6,8 +6,8 @@
 #
 # usage: run.sh escape|play <game> <close-request> <check-screen> <check-audio> <build folder>
 #   escape: the title screen shows, and Escape ends the program with exit code 0.
-#   play:   a key starts play without walking; D, then W, scroll the house left,
-#           then down, around the character at the centre; releasing stops it;
+#   play:   a key starts play without walking; W, then D, scroll the house down,
+#           then left, around the character at the centre; releasing stops it;
 #           a close request ends the program with exit code 0; the title music,
 #           the game music and footsteps play when they should.
 # Run from the repository root. Screenshots are kept in <build folder>/e2e-screens.
@@ -80,31 +80,39 @@ settle() {
     fail "the view did not stop after the release ($name)"
 }
 
-# Holds a key for a second, shooting while it is still down, then lets it go.
+# walk <key> <name> <number> <way> <from> <pixels>: holds a key until the house
+# has scrolled <pixels> that way since the shot <from>, however slowly the game
+# runs; the last shot while it is down is <name>-held. Then lets it go and waits
+# for the view to settle.
 walk() {
-    local key=$1 name=$2 number=$3
+    local key=$1 name=$2 number=$3 way=$4 from=$5 pixels=$6
     mark "walk${number}_down"
     xdotool keydown "$key"
-    sleep 1
-    shoot "$name-held"
+    until_seen "holding $key did not scroll the house $pixels pixels $way" \
+        scrolled_since "$from" "$name-held" "$way" "$pixels"
     xdotool keyup "$key"
     mark "walk${number}_up"
     settle "$name"
 }
 
-walk d play-d 1
-expect scroll "$screens/play-start-released.png" "$screens/play-d.png" left
-expect character "$screens/play-d-held.png" "$root" 3
-expect character "$screens/play-d.png" "$root" 3
-echo "D scrolled the house left around the character, and releasing it stopped"
-
-walk w play-w 2
-expect scroll "$screens/play-d.png" "$screens/play-w.png" down
+# Each walk sounds two footsteps at least: the first starts on column 0 and
+# reaches columns 2 and 6 within 24 steps (80 pixels); the second starts on any
+# column and passes every one within 32 (107 pixels). W is clear for 88 steps
+# from the start, and after up to 75 of them D is clear for 81 at least: room
+# for the key to stay down a while beyond its distance while a shot is checked.
+walk w play-w 1 down play-start-released 80
+expect scroll "$screens/play-start-released.png" "$screens/play-w.png" down at-least 80
 expect character "$screens/play-w-held.png" "$root" 1
 expect character "$screens/play-w.png" "$root" 1
 echo "W scrolled the house down around the character, and releasing it stopped"
 # The shot for the README: the house after the first walk.
-cp "$screens/play-d.png" "$screens/play.png"
+cp "$screens/play-w.png" "$screens/play.png"
+
+walk d play-d 2 left play-w 110
+expect scroll "$screens/play-w.png" "$screens/play-d.png" left at-least 110
+expect character "$screens/play-d-held.png" "$root" 3
+expect character "$screens/play-d.png" "$root" 3
+echo "D scrolled the house left around the character, and releasing it stopped"
 
 mark close
 "$close_request" "$window" || fail "cannot send the close request"

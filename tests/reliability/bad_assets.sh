@@ -114,17 +114,13 @@ echo "Return started play"
 # house must scroll the other way, and the keys stay down until it has, however
 # slowly the game runs; without them there is nothing to see move.
 previous=play
-scrolled() {
-    shoot "$name-held" &&
-        "$check_screen" scroll "$screens/$previous.png" "$screens/$name-held.png" "$way" >"$work/last-check"
-}
 for walk in "d:left" "w:down" "d w:"; do
     keys=${walk%%:*} way=${walk#*:} name="walk-${walk%%:*}"
     name=${name// /-}
     # shellcheck disable=SC2086 # the keys are meant to split
     hold $keys
     if $pictures_intact && [ -n "$way" ]; then
-        poll 20 scrolled || { cat "$work/last-check"; fail "holding $keys did not scroll the house $way"; }
+        until_seen "holding $keys did not scroll the house $way" scrolled_since "$previous" "$name-held" "$way" 10
     else
         sleep 0.8
     fi
