@@ -119,19 +119,38 @@ bool sameArea(const sf::Image& image, sf::IntRect a, sf::IntRect b)
     return true;
 }
 
+/// The committed character sheet, cut into the game's grid of frames.
+struct CharacterSheet
+{
+    CharacterSheet()
+        : image(loadImage(committedFile(Layout::character.path)))
+        , w(static_cast<int>(image.getSize().x) / grid.columns)
+        , h(static_cast<int>(image.getSize().y) / grid.rows)
+    {
+    }
+
+    sf::IntRect frame(int column, int row) const { return {column * w, row * h, w, h}; }
+
+    const SheetGrid& grid = Layout::characterSheet;
+    const sf::Image image;
+    const int w; ///< a frame's width in texels
+    const int h; ///< a frame's height in texels
+};
+
 TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
 {
-    const sf::Image sheet = loadImage(committedFile(Layout::character.path));
-    const SheetGrid& grid = Layout::characterSheet;
-    const int w = static_cast<int>(sheet.getSize().x) / grid.columns;
-    const int h = static_cast<int>(sheet.getSize().y) / grid.rows;
+    const CharacterSheet character;
+    const sf::Image& sheet = character.image;
+    const SheetGrid& grid = character.grid;
+    const int w = character.w;
+    const int h = character.h;
     for (int row = 0; row < grid.rows; ++row)
     {
         SCOPED_TRACE("row " + std::to_string(row));
         std::vector<sf::IntRect> distinct;
         for (int column = 0; column < grid.columns; ++column)
         {
-            const sf::IntRect frame(column * w, row * h, w, h);
+            const sf::IntRect frame = character.frame(column, row);
             const unsigned int ink = inkIn(sheet, frame);
             EXPECT_GT(ink, static_cast<unsigned int>(w * h / 8)) << "column " << column;
             EXPECT_LT(ink, static_cast<unsigned int>(w * h * 3 / 4)) << "column " << column;
@@ -145,8 +164,9 @@ TEST(AssetConstraint, CharacterFramesShowAFigureOnATransparentGroundAndWalk)
         }
         EXPECT_GE(distinct.size(), 3u) << "a walking cycle needs moving legs";
     }
-    EXPECT_FALSE(sameArea(sheet, {0, RowDown * h, w, h}, {0, RowUp * h, w, h})) << "walking down and up look alike";
-    EXPECT_FALSE(sameArea(sheet, {0, RowLeft * h, w, h}, {0, RowRight * h, w, h})) << "walking left and right look alike";
+    EXPECT_FALSE(sameArea(sheet, character.frame(0, RowDown), character.frame(0, RowUp))) << "walking down and up look alike";
+    EXPECT_FALSE(sameArea(sheet, character.frame(0, RowLeft), character.frame(0, RowRight)))
+        << "walking left and right look alike";
 }
 
 /// What the head of one frame shows of the face: how many texels of skin its upper
@@ -193,20 +213,17 @@ Face faceIn(const sf::Image& sheet, sf::IntRect frame)
 // and walking sideways the face turned the way of the walk.
 TEST(AssetConstraint, CharacterFacesTheWayEachRowWalks)
 {
-    const sf::Image sheet = loadImage(committedFile(Layout::character.path));
-    const SheetGrid& grid = Layout::characterSheet;
-    const int w = static_cast<int>(sheet.getSize().x) / grid.columns;
-    const int h = static_cast<int>(sheet.getSize().y) / grid.rows;
-    for (int column = 0; column < grid.columns; ++column)
+    const CharacterSheet character;
+    for (int column = 0; column < character.grid.columns; ++column)
     {
         SCOPED_TRACE("column " + std::to_string(column));
-        const auto face = [&](int row) { return faceIn(sheet, {column * w, row * h, w, h}); };
+        const auto face = [&](int row) { return faceIn(character.image, character.frame(column, row)); };
         const Face down = face(RowDown);
         const Face up = face(RowUp);
         const Face left = face(RowLeft);
         const Face right = face(RowRight);
 
-        EXPECT_GT(down.skin, w * h / 32) << "walking down, the face shows";
+        EXPECT_GT(down.skin, character.w * character.h / 32) << "walking down, the face shows";
         EXPECT_LT(std::fabs(down.offset), 1.f) << "walking down, the face looks straight ahead";
         EXPECT_LT(up.skin * 5, down.skin) << "walking up, the back of the head shows";
         EXPECT_GT(left.skin * 2, down.skin) << "walking left, the face shows in profile";

@@ -77,16 +77,34 @@ TEST(Platform, SendsOpenALToItsNullDriverOnlyWhenNoDriverIsChosenAndTheDeviceCan
     }
 }
 
+/// OpenAL's configuration names an ALSA device that does not exist, until destruction.
+class DeviceThatCannotOpen
+{
+public:
+    DeviceThatCannotOpen()
+        : m_conf("ALSOFT_CONF", writeConfig(m_folder))
+    {
+    }
+
+private:
+    static std::string writeConfig(const testing_support::TempDir& folder)
+    {
+        const std::string config = folder.file("alsa.conf");
+        std::ofstream(config) << "[general]\ndrivers=alsa\n[alsa]\ndevice=no-such-device\n";
+        return config;
+    }
+
+    testing_support::TempDir m_folder;
+    ScopedVariable m_conf;
+};
+
 extern "C" void ignoreAlarm(int)
 {
 }
 
 TEST(Platform, ASignalDuringTheDeviceProbeDoesNotCutItShort)
 {
-    const testing_support::TempDir folder;
-    const std::string config = folder.file("alsa.conf");
-    std::ofstream(config) << "[general]\ndrivers=alsa\n[alsa]\ndevice=no-such-device\n";
-    const ScopedVariable conf("ALSOFT_CONF", config);
+    const DeviceThatCannotOpen device;
     const ScopedVariable drivers("ALSOFT_DRIVERS", std::nullopt);
 
     // A timer every millisecond whose signal interrupts system calls instead of restarting them.
@@ -118,10 +136,7 @@ extern "C" void ignoreChild(int)
 
 TEST(Platform, ProbesTheDeviceWhateverSigchldHandlingItInheritsAndPutsThatHandlingBack)
 {
-    const testing_support::TempDir folder;
-    const std::string config = folder.file("alsa.conf");
-    std::ofstream(config) << "[general]\ndrivers=alsa\n[alsa]\ndevice=no-such-device\n";
-    const ScopedVariable conf("ALSOFT_CONF", config);
+    const DeviceThatCannotOpen device;
 
     // What a launcher may leave behind across exec: children reaped by the kernel
     // (ignored, or not waited for), or a handler of its own.
