@@ -51,8 +51,9 @@ private:
 };
 
 /// A working folder holding only the character sheet, both balloon sheets (frames
-/// of 4 x 4 opaque texels) and a one-second footstep; every other asset is missing (an empty picture touches
-/// nothing) until a test adds it, so each case lays out just what it needs.
+/// of 4 x 4 opaque texels) and a one-second footstep; every other asset is
+/// missing (an empty picture touches nothing) until a test adds it, so each case
+/// lays out just what it needs.
 class SceneFixture
 {
 public:
