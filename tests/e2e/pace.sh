@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # The game's pace: time lost before play is never caught up. The title screen
-# stays up for 4 s, all of which the main loop's first pass finds gathered;
-# soon after the start, holding D for 2 s may scroll the house by no more than
+# stays up for 4 s, all of which the main loop's first pass finds gathered; at
+# once after the start, holding S for 1.2 s may scroll the house by no more than
 # 200 pixels a second times the time held, plus 10 %. An upper bound only: a
 # loaded machine can only make the game slower.
 #
-# The measured walk must meet nothing that stops it, and must start from the
-# same place whether the game keeps its pace or runs fast. From the start the
-# plant lies 58 pixels to the right of the character, so: D runs into the plant;
-# W takes the character up clear of it (somewhere between 28 and 340 pixels);
-# S brings it down onto the plant's top; and from there D has 555 pixels of bare
-# floor before the house stops scrolling (the floor's x stops at -615). Each
-# move into place holds its key until the screen shows it done, however slowly
-# the game runs.
+# The measured walk starts where play starts, whether the game keeps its pace
+# or runs fast, and meets nothing: below the start lie 416 pixels of bare floor
+# before the house stops scrolling (the floor's y stops at -415), more than the
+# walk may go, and fewer than a game twice as fast would go.
 #
 # usage: pace.sh <game> <close-request> <check-screen> <build folder>
 # Run from the repository root.
@@ -34,23 +30,10 @@ sleep 4
 press Return
 poll 10 harness_play_shown || fail "Return did not start play"
 
-# Into place: into the plant, up clear of it, down onto its top.
-hold d
-until_seen "D did not lead into the plant" walking_on_the_spot at-plant
-release d
-hold w
-until_seen "W did not lead up clear of the plant" scrolled_since at-plant-b clear down 40
-release w
-hold s
-until_seen "S did not lead down onto the plant" walking_on_the_spot on-plant
-release s
-sleep 0.1
-shoot before
-
 down=$(now_us)
-hold d
-sleep 2
-release d
+hold s
+sleep 1.2
+release s
 up=$(now_us)
 
 # The walk stops within an update or two of the release.
@@ -58,9 +41,9 @@ sleep 0.3
 shoot after
 
 most=$(awk -v held="$((up - down))" -v speed="$speed" 'BEGIN { printf "%.1f", 1.1 * speed * held / 1e6 }')
-echo "D held for $(((up - down) / 1000)) ms: the house may scroll at most $most pixels"
-"$check_screen" scroll "$screens/before.png" "$screens/after.png" left at-most "$most" ||
-    fail "the house did not scroll left, or further than its pace allows"
+echo "S held for $(((up - down) / 1000)) ms: the house may scroll at most $most pixels"
+"$check_screen" scroll "$screens/play.png" "$screens/after.png" up at-most "$most" ||
+    fail "the house did not scroll up, or further than its pace allows"
 
 request_close
 expect_exit "a close request during play"
