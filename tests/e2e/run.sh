@@ -6,8 +6,8 @@
 #
 # usage: run.sh escape|play <game> <close-request> <check-screen> <check-audio> <build folder>
 #   escape: the title screen shows, and Escape ends the program with exit code 0.
-#   play:   a key starts play without walking; W, then D, scroll the house down,
-#           then left, around the character at the centre; releasing stops it;
+#   play:   a key starts play without walking; D, then W, scroll the house left,
+#           then down, around the character at the centre; releasing stops it;
 #           a close request ends the program with exit code 0; the title music,
 #           the game music and footsteps play when they should.
 # Run from the repository root. Screenshots are kept in <build folder>/e2e-screens.
@@ -80,39 +80,40 @@ settle() {
     fail "the view did not stop after the release ($name)"
 }
 
-# walk <key> <name> <number> <way> <from> <pixels>: holds a key until the house
-# has scrolled <pixels> that way since the shot <from>, however slowly the game
-# runs; the last shot while it is down is <name>-held. Then lets it go and waits
-# for the view to settle.
-walk() {
-    local key=$1 name=$2 number=$3 way=$4 from=$5 pixels=$6
-    mark "walk${number}_down"
-    xdotool keydown "$key"
-    until_seen "holding $key did not scroll the house $pixels pixels $way" \
-        scrolled_since "$from" "$name-held" "$way" "$pixels"
-    xdotool keyup "$key"
-    mark "walk${number}_up"
-    settle "$name"
-}
+# Each walk below sounds two footsteps at least, however slowly the game runs,
+# and neither meets anything that stops it before that: D is held until the
+# plant, 18 steps to the right, stops it, and the character has then walked on
+# the spot through two changes of its picture, so its sheet has reached columns
+# 2 and 6 from column 0; W is held until the house has scrolled 110 pixels, 33
+# steps, which pass every column from any. Walking on the spot, D is the way
+# that met the plant, so W slides off it, and it is then clear for 360 pixels.
+mark walk1_down
+xdotool keydown d
+for change in first second; do
+    until_seen "holding d, the character did not walk on the spot against the plant ($change time)" \
+        walking_on_the_spot play-d-on-the-spot
+done
+cp "$screens/play-d-on-the-spot-b.png" "$screens/play-d-held.png"
+xdotool keyup d
+mark walk1_up
+settle play-d
+expect scroll "$screens/play-start-released.png" "$screens/play-d.png" left
+expect character "$screens/play-d-held.png" "$root" 3
+expect character "$screens/play-d.png" "$root" 3
+echo "D scrolled the house left around the character into the plant, and releasing it stopped"
+# The shot for the README: the house after the first walk.
+cp "$screens/play-d.png" "$screens/play.png"
 
-# Each walk sounds two footsteps at least: the first starts on column 0 and
-# reaches columns 2 and 6 within 24 steps (80 pixels); the second starts on any
-# column and passes every one within 32 (107 pixels). W is clear for 88 steps
-# from the start, and after up to 75 of them D is clear for 81 at least: room
-# for the key to stay down a while beyond its distance while a shot is checked.
-walk w play-w 1 down play-start-released 80
-expect scroll "$screens/play-start-released.png" "$screens/play-w.png" down at-least 80
+mark walk2_down
+xdotool keydown w
+until_seen "holding w did not scroll the house 110 pixels down" scrolled_since play-d play-w-held down 110
+xdotool keyup w
+mark walk2_up
+settle play-w
+expect scroll "$screens/play-d.png" "$screens/play-w.png" down at-least 110
 expect character "$screens/play-w-held.png" "$root" 1
 expect character "$screens/play-w.png" "$root" 1
 echo "W scrolled the house down around the character, and releasing it stopped"
-# The shot for the README: the house after the first walk.
-cp "$screens/play-w.png" "$screens/play.png"
-
-walk d play-d 2 left play-w 110
-expect scroll "$screens/play-w.png" "$screens/play-d.png" left at-least 110
-expect character "$screens/play-d-held.png" "$root" 3
-expect character "$screens/play-d.png" "$root" 3
-echo "D scrolled the house left around the character, and releasing it stopped"
 
 mark close
 "$close_request" "$window" || fail "cannot send the close request"

@@ -112,7 +112,10 @@ echo "Return started play"
 
 # Walking: right, up, then both at once (up wins). With the pictures intact the
 # house must scroll the other way, and the keys stay down until it has, however
-# slowly the game runs; without them there is nothing to see move.
+# slowly the game runs; without them there is nothing to see move. D stays down
+# until the plant stops it too: a character stopped by the plant while walking
+# right then slides up along it, where one that has only just touched it would
+# be refused.
 previous=play
 for walk in "d:left" "w:down" "d w:"; do
     keys=${walk%%:*} way=${walk#*:} name="walk-${walk%%:*}"
@@ -121,6 +124,9 @@ for walk in "d:left" "w:down" "d w:"; do
     hold $keys
     if $pictures_intact && [ -n "$way" ]; then
         until_seen "holding $keys did not scroll the house $way" scrolled_since "$previous" "$name-held" "$way" 10
+        if [ "$keys" = d ]; then
+            until_seen "holding d did not lead into the plant" walking_on_the_spot "$name-stopped"
+        fi
     else
         sleep 0.8
     fi
