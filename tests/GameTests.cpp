@@ -29,7 +29,6 @@ using testing_support::Pinned;
 using testing_support::stepDistance;
 using Key = sf::Keyboard::Key;
 
-
 /// A tree with only the pictures these tests look at: a plain character sheet
 /// (8 x 4 frames of 16 x 16), a small aquarium and the aquarium's balloon sheet
 /// (5 frames of 10 x 10). Everything else is missing, so no furniture or wall
